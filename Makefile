@@ -1,0 +1,38 @@
+# The two set-up commands of the README: `make run` plays the game, `make test` runs the tests.
+# Each one installs what is missing, configures and builds first.
+JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
+
+.PHONY: setup run test bench fuzz peer-check clean
+
+setup:
+	scripts/setup
+
+run: setup
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target brontovex
+	build/release/apps/brontovex/brontovex $(ARGS)
+
+test: setup
+	cmake --preset test
+	cmake --build --preset test -j $(JOBS)
+	ctest --preset test
+
+bench: setup
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+	scripts/bench
+
+fuzz: setup
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	scripts/fuzz $(FUZZ_SECONDS)
+
+peer-check:
+	scripts/setup --with-peer
+	cmake --preset test
+	cmake --build --preset test -j $(JOBS) --target brontovex-save
+	scripts/peer-check build/test/apps/brontovex-save/brontovex-save
+
+clean:
+	rm -rf build

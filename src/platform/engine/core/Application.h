@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+
+namespace engine {
+
+// The application's persistent data folder: $BRONTOVEX_DATA_DIR if set, else
+// $XDG_DATA_HOME/brontovex, else ~/.local/share/brontovex; an override (the command line's
+// --data-dir, a scenario, a test) comes before all three.
+class Application {
+public:
+    static std::filesystem::path persistentDataPath();
+    static void SetPersistentDataPath(std::filesystem::path path);
+    static void ClearPersistentDataPathOverride();
+
+    static void Quit() { quitRequested_ = true; }
+    static bool quitRequested() { return quitRequested_; }
+    static void ResetQuit() { quitRequested_ = false; }
+
+private:
+    static inline std::filesystem::path override_;
+    static inline bool quitRequested_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Ref.h"
+
+namespace engine {
+
+// A loaded scene: its root objects, in creation order, and the ids its file gave them.
+class Scene {
+public:
+    explicit Scene(std::string name, std::string path = {});
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return name_; }
+    const std::string& path() const { return path_; }
+
+    std::span<const std::unique_ptr<GameObject>> roots() const { return roots_; }
+    GameObject& AddRoot(std::unique_ptr<GameObject> object);
+    std::unique_ptr<GameObject> DetachRoot(GameObject& object);
+
+    void SetId(const std::string& id, GameObject& object) { ids_[id] = Ref<GameObject>(object); }
+    GameObject* FindById(const std::string& id) const;
+    // A '/'-separated path of names from a root object ("Arena/Left"); the first match wins.
+    GameObject* FindByPath(std::string_view path) const;
+
+private:
+    std::string name_;
+    std::string path_;
+    std::vector<std::unique_ptr<GameObject>> roots_;
+    std::map<std::string, Ref<GameObject>, std::less<>> ids_;
+};
+
+}  // namespace engine

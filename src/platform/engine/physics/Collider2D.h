@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/Vector2.h"
+
+class b2Body;
+class b2Fixture;
+class b2Shape;
+
+namespace engine {
+
+class Rigidbody2D;
+
+// A 2D collision shape. A trigger reports bodies entering and leaving it to its own object's
+// OnTriggerEnter2D / OnTriggerExit2D; a solid one blocks ray casts and bodies.
+class Collider2D : public Behaviour {
+public:
+    bool isTrigger = false;
+    Vector2 offset;
+
+    Collider2D() { DeclareNoFrameSteps(); }
+
+    static void Reflect(auto& t) {
+        t.Field("isTrigger", &Collider2D::isTrigger);
+        t.Field("offset", &Collider2D::offset);
+    }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnValidate() override;
+
+    // The body this collider moves with, if any (static scenery has none).
+    Rigidbody2D* attachedRigidbody() const { return attachedBody_; }
+    b2Fixture* fixture() const { return fixture_; }
+
+    // The shape in the body's frame: `center` and `angle` place it, `scale` sizes it.
+    virtual void BuildShape(Vector2 center, float angle, Vector2 scale, class ShapeSink& sink) const = 0;
+
+private:
+    friend class PhysicsWorld;
+    b2Fixture* fixture_ = nullptr;
+    b2Body* ownBody_ = nullptr;
+    Rigidbody2D* attachedBody_ = nullptr;
+};
+
+// Receives the Box2D shape a collider builds.
+class ShapeSink {
+public:
+    virtual ~ShapeSink() = default;
+    virtual void Add(const b2Shape& shape) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,338 @@
+#include "platform/engine/physics/PhysicsWorld.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_collision.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_world_callbacks.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/StepGuard.h"
+#include "platform/engine/physics/Collider2D.h"
+#include "platform/engine/physics/Rigidbody2D.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180.f;
+
+Collider2D* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer); }
+
+Vector2 Rotate(Vector2 v, float radians) {
+    const float c = std::cos(radians);
+    const float s = std::sin(radians);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+Rigidbody2D* BodyFor(const Collider2D& collider) {
+    for (GameObject* object = &collider.gameObject(); object; object = object->parent())
+        if (auto* body = object->GetComponent<Rigidbody2D>(); body && body->body()) return body;
+    return nullptr;
+}
+
+class FixtureSink final : public ShapeSink {
+public:
+    FixtureSink(b2Body& body, Collider2D& collider) : body_(body), collider_(collider) {}
+    void Add(const b2Shape& shape) override {
+        b2FixtureDef def;
+        def.shape = &shape;
+        def.density = 1.f;
+        def.friction = 0.f;
+        def.isSensor = collider_.isTrigger;
+        // Overlaps with triggers are the engine's own work; Box2D need not make contacts for them.
+        if (collider_.isTrigger) def.filter.maskBits = 0;
+        def.userData.pointer = reinterpret_cast<uintptr_t>(&collider_);
+        fixture = body_.CreateFixture(&def);
+    }
+    b2Fixture* fixture = nullptr;
+
+private:
+    b2Body& body_;
+    Collider2D& collider_;
+};
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(const Layers& layers) : layers_(layers), world_(std::make_unique<b2World>(b2Vec2(0.f, -9.81f))) {}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+Vector2 PhysicsWorld::gravity() const {
+    const b2Vec2 g = world_->GetGravity();
+    return {g.x, g.y};
+}
+
+void PhysicsWorld::set_gravity(Vector2 gravity) { world_->SetGravity(b2Vec2(gravity.x, gravity.y)); }
+
+void PhysicsWorld::AddBody(Rigidbody2D& rb) {
+    if (rb.body_) return;
+    const Transform& transform = rb.transform();
+    const Vector3 position = transform.position();
+    b2BodyDef def;
+    def.type = rb.bodyType == RigidbodyType2D::Dynamic ? b2_dynamicBody
+               : rb.bodyType == RigidbodyType2D::Kinematic ? b2_kinematicBody
+                                                             : b2_staticBody;
+    def.position.Set(position.x, position.y);
+    def.angle = transform.rotation() * kDegreesToRadians;
+    def.gravityScale = rb.gravityScale;
+    def.fixedRotation = rb.freezeRotation;
+    def.enabled = rb.simulated;
+    def.linearVelocity.Set(rb.pendingVelocity_.x, rb.pendingVelocity_.y);
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
+    rb.body_ = world_->CreateBody(&def);
+    bodies_.push_back(&rb);
+    ReattachCollidersBelow(rb);
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
+    if (!rb.body_) return;
+    std::vector<Collider2D*> moved;
+    for (Collider2D* collider : colliders_)
+        if (collider->attachedBody_ == &rb) moved.push_back(collider);
+    for (Collider2D* collider : moved) DetachCollider(*collider);
+    const b2Vec2 velocity = rb.body_->GetLinearVelocity();
+    rb.pendingVelocity_ = {velocity.x, velocity.y};
+    world_->DestroyBody(rb.body_);
+    rb.body_ = nullptr;
+    std::erase(bodies_, &rb);
+    for (Collider2D* collider : moved)
+        if (collider->isActiveAndEnabled()) AttachCollider(*collider);
+}
+
+void PhysicsWorld::ReattachCollidersBelow(Rigidbody2D& rb) {
+    std::vector<Collider2D*> moved;
+    for (Collider2D* collider : colliders_)
+        if (collider->attachedBody_ != &rb && BodyFor(*collider) == &rb) moved.push_back(collider);
+    for (Collider2D* collider : moved) {
+        DetachCollider(*collider);
+        AttachCollider(*collider);
+    }
+}
+
+void PhysicsWorld::AttachCollider(Collider2D& collider) {
+    if (collider.fixture_) return;
+    const Transform& transform = collider.transform();
+    const Vector3 scale3 = transform.lossyScale();
+    const Vector2 scale{scale3.x, scale3.y};
+    const Vector2 scaledOffset{collider.offset.x * scale.x, collider.offset.y * scale.y};
+    const float rotation = transform.rotation() * kDegreesToRadians;
+    const Vector2 position = transform.position().xy();
+
+    b2Body* body = nullptr;
+    Vector2 center;
+    float angle = 0.f;
+    if (Rigidbody2D* rb = BodyFor(collider)) {
+        body = rb->body_;
+        const b2Vec2 bodyPosition = body->GetPosition();
+        const float bodyAngle = body->GetAngle();
+        const Vector2 worldCenter = position + Rotate(scaledOffset, rotation);
+        center = Rotate(worldCenter - Vector2{bodyPosition.x, bodyPosition.y}, -bodyAngle);
+        angle = rotation - bodyAngle;
+        collider.attachedBody_ = rb;
+    } else {
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        def.position.Set(position.x, position.y);
+        def.angle = rotation;
+        body = collider.ownBody_ = world_->CreateBody(&def);
+        center = scaledOffset;
+        collider.attachedBody_ = nullptr;
+    }
+    FixtureSink sink(*body, collider);
+    collider.BuildShape(center, angle, scale, sink);
+    collider.fixture_ = sink.fixture;
+    colliders_.push_back(&collider);
+}
+
+void PhysicsWorld::DetachCollider(Collider2D& collider) {
+    if (!collider.fixture_) return;
+    if (collider.ownBody_) world_->DestroyBody(collider.ownBody_);
+    else collider.fixture_->GetBody()->DestroyFixture(collider.fixture_);
+    collider.fixture_ = nullptr;
+    collider.ownBody_ = nullptr;
+    collider.attachedBody_ = nullptr;
+    std::erase(colliders_, &collider);
+}
+
+void PhysicsWorld::SyncTransformsToBodies() {
+    auto follow = [](b2Body& body, const Transform& transform) {
+        const Vector3 position = transform.position();
+        const float angle = transform.rotation() * kDegreesToRadians;
+        const b2Vec2 current = body.GetPosition();
+        if (current.x != position.x || current.y != position.y || body.GetAngle() != angle)
+            body.SetTransform(b2Vec2(position.x, position.y), angle);
+    };
+    for (Rigidbody2D* rb : bodies_)
+        if (rb->simulated) follow(*rb->body_, rb->transform());
+    for (Collider2D* collider : colliders_)
+        if (collider->ownBody_) follow(*collider->ownBody_, collider->transform());
+}
+
+void PhysicsWorld::SyncBodiesToTransforms() {
+    for (Rigidbody2D* rb : bodies_) {
+        b2Body& body = *rb->body_;
+        if (body.GetType() != b2_dynamicBody || !body.IsAwake() || !rb->simulated) continue;
+        Transform& transform = rb->transform();
+        const b2Vec2 p = body.GetPosition();
+        transform.set_position({p.x, p.y, transform.position().z});
+        if (!rb->freezeRotation) transform.set_rotation(body.GetAngle() / kDegreesToRadians);
+    }
+}
+
+void PhysicsWorld::Step(float deltaTime) {
+    if (deltaTime <= 0.f) return;
+    SyncTransformsToBodies();
+    world_->Step(deltaTime, 8, 3);
+    SyncBodiesToTransforms();
+    UpdateOverlaps();
+}
+
+void PhysicsWorld::UpdateOverlaps() {
+    struct Query final : b2QueryCallback {
+        Collider2D* trigger = nullptr;
+        const b2Fixture* fixture = nullptr;
+        std::vector<PairKey>* found = nullptr;
+        bool ReportFixture(b2Fixture* candidate) override {
+            if (candidate == fixture) return true;
+            Collider2D* other = ColliderOf(candidate);
+            if (!other->isActiveAndEnabled()) return true;
+            // Static scenery never enters a trigger: one of the two must move with a body.
+            if (!trigger->attachedRigidbody() && !other->attachedRigidbody()) return true;
+            if (b2TestOverlap(fixture->GetShape(), 0, candidate->GetShape(), 0, fixture->GetBody()->GetTransform(),
+                              candidate->GetBody()->GetTransform()))
+                found->push_back({trigger->handle(), other->handle()});
+            return true;
+        }
+    };
+
+    std::vector<PairKey> overlapping;
+    Query query;
+    query.found = &overlapping;
+    for (Collider2D* trigger : colliders_) {
+        if (!trigger->isTrigger || !trigger->isActiveAndEnabled()) continue;
+        query.trigger = trigger;
+        query.fixture = trigger->fixture_;
+        b2AABB box;
+        trigger->fixture_->GetShape()->ComputeAABB(&box, trigger->fixture_->GetBody()->GetTransform(), 0);
+        world_->QueryAABB(&query, box);
+    }
+
+    for (auto& [key, state] : pairs_) state.physical = false;
+    std::vector<PairKey> entered;
+    for (const PairKey& key : overlapping) {
+        auto [it, inserted] = pairs_.try_emplace(key);
+        if (inserted) entered.push_back(key);
+        it->second.physical = true;
+        it->second.scripted = false;
+    }
+    std::vector<PairKey> exited;
+    for (auto it = pairs_.begin(); it != pairs_.end();) {
+        if (!it->second.physical && !it->second.scripted) {
+            exited.push_back(it->first);
+            it = pairs_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+
+    auto deliver = [](const PairKey& key, bool entering) {
+        auto* trigger = static_cast<Collider2D*>(ObjectTable::Resolve(key.first));
+        auto* other = static_cast<Collider2D*>(ObjectTable::Resolve(key.second));
+        if (trigger && other && trigger->isActiveAndEnabled()) Deliver(*trigger, *other, entering);
+    };
+    for (const PairKey& key : exited) deliver(key, false);
+    for (const PairKey& key : entered) deliver(key, true);
+}
+
+void PhysicsWorld::Deliver(Collider2D& trigger, Collider2D& other, bool entering) {
+    GameObject& object = trigger.gameObject();
+    std::vector<Ref<Component>> receivers;
+    for (const auto& c : object.components()) receivers.emplace_back(c.get());
+    const Ref<Collider2D> otherRef(other);
+    for (const Ref<Component>& receiver : receivers) {
+        Component* component = receiver.get();
+        Collider2D* target = otherRef.get();
+        if (!component || !target || !component->isActiveAndEnabled()) continue;
+        Guarded([&] {
+            if (entering) component->OnTriggerEnter2D(*target);
+            else component->OnTriggerExit2D(*target);
+        });
+    }
+}
+
+void PhysicsWorld::ScriptEnter(Collider2D& trigger, Collider2D& other) {
+    auto [it, inserted] = pairs_.try_emplace({trigger.handle(), other.handle()});
+    it->second.scripted = true;
+    if (inserted) Deliver(trigger, other, true);
+}
+
+void PhysicsWorld::ScriptExit(Collider2D& trigger, Collider2D& other) {
+    pairs_.erase({trigger.handle(), other.handle()});
+    Deliver(trigger, other, false);
+}
+
+RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float distance, LayerMask mask) const {
+    const Vector2 unit = direction.Normalized();
+    if (unit == Vector2{} || !(distance > 0.f)) return {};
+    const float length = std::isfinite(distance) ? distance : 1e6f;
+    struct Callback final : b2RayCastCallback {
+        LayerMask mask;
+        RaycastHit2D hit;
+        float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+            Collider2D* collider = ColliderOf(fixture);
+            if (fixture->IsSensor() || !collider->isActiveAndEnabled() || !mask.Contains(collider->gameObject().layer())) return -1.f;
+            hit.collider = collider;
+            hit.point = {point.x, point.y};
+            hit.normal = {normal.x, normal.y};
+            hit.fraction = fraction;
+            return fraction;
+        }
+    } callback;
+    callback.mask = mask;
+    const Vector2 end = origin + unit * length;
+    world_->RayCast(&callback, b2Vec2(origin.x, origin.y), b2Vec2(end.x, end.y));
+    if (callback.hit) callback.hit.distance = callback.hit.fraction * length;
+    return callback.hit;
+}
+
+std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vector2 center, float radius, LayerMask mask) const {
+    b2CircleShape circle;
+    circle.m_radius = radius;
+    const b2Transform at(b2Vec2(center.x, center.y), b2Rot(0.f));
+    struct Query final : b2QueryCallback {
+        const b2CircleShape* circle = nullptr;
+        b2Transform at;
+        LayerMask mask;
+        std::vector<Collider2D*> found;
+        bool ReportFixture(b2Fixture* fixture) override {
+            Collider2D* collider = ColliderOf(fixture);
+            if (collider->isActiveAndEnabled() && mask.Contains(collider->gameObject().layer()) &&
+                b2TestOverlap(circle, 0, fixture->GetShape(), 0, at, fixture->GetBody()->GetTransform()))
+                found.push_back(collider);
+            return true;
+        }
+    } query;
+    query.circle = &circle;
+    query.at = at;
+    query.mask = mask;
+    b2AABB box;
+    circle.ComputeAABB(&box, at, 0);
+    world_->QueryAABB(&query, box);
+    return query.found;
+}
+
+RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, LayerMask mask) {
+    return Engine::Current().physics().Raycast(origin, direction, distance, mask);
+}
+std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 center, float radius, LayerMask mask) {
+    return Engine::Current().physics().OverlapCircleAll(center, radius, mask);
+}
+Vector2 Physics2D::gravity() { return Engine::Current().physics().gravity(); }
+void Physics2D::set_gravity(Vector2 gravity) { Engine::Current().physics().set_gravity(gravity); }
+
+}  // namespace engine

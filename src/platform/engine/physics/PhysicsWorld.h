@@ -1,0 +1,84 @@
+#pragma once
+
+#include <box2d/b2_world.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/engine/core/Object.h"
+#include "platform/engine/core/Vector2.h"
+#include "platform/engine/physics/Layers.h"
+#include "platform/engine/physics/RaycastHit2D.h"
+
+namespace engine {
+
+class Collider2D;
+class Rigidbody2D;
+
+// The Box2D world of the engine, the bodies and fixtures of the enabled physics components, and
+// the trigger overlaps it reports after each step.
+class PhysicsWorld {
+public:
+    explicit PhysicsWorld(const Layers& layers);
+    ~PhysicsWorld();
+
+    Vector2 gravity() const;
+    void set_gravity(Vector2 gravity);
+
+    // One physics step: Transforms moved by code go to their bodies, the world steps, dynamic
+    // bodies go back to their Transforms, then trigger entries and exits are delivered.
+    void Step(float deltaTime);
+
+    RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance, LayerMask mask) const;
+    // Solid and trigger colliders of active objects overlapping a circle.
+    std::vector<Collider2D*> OverlapCircleAll(Vector2 center, float radius, LayerMask mask) const;
+
+    // Scripted entries and exits (scenarios): delivered now, as the step would. A scripted pair
+    // stays entered until scripted out, or until the bodies have overlapped and separated.
+    void ScriptEnter(Collider2D& trigger, Collider2D& other);
+    void ScriptExit(Collider2D& trigger, Collider2D& other);
+
+    void AddBody(Rigidbody2D& body);
+    void RemoveBody(Rigidbody2D& body);
+    void AttachCollider(Collider2D& collider);
+    void DetachCollider(Collider2D& collider);
+
+    std::size_t OverlapCount() const { return pairs_.size(); }
+
+private:
+    struct PairState {
+        bool physical = false;
+        bool scripted = false;
+    };
+    using PairKey = std::pair<ObjectHandle, ObjectHandle>;
+    struct PairLess {
+        bool operator()(const PairKey& a, const PairKey& b) const {
+            return std::tie(a.first.index, a.first.generation, a.second.index, a.second.generation) <
+                   std::tie(b.first.index, b.first.generation, b.second.index, b.second.generation);
+        }
+    };
+
+    void SyncTransformsToBodies();
+    void SyncBodiesToTransforms();
+    void UpdateOverlaps();
+    void ReattachCollidersBelow(Rigidbody2D& body);
+    static void Deliver(Collider2D& trigger, Collider2D& other, bool entering);
+
+    const Layers& layers_;
+    std::unique_ptr<b2World> world_;
+    std::vector<Rigidbody2D*> bodies_;
+    std::vector<Collider2D*> colliders_;
+    std::map<PairKey, PairState, PairLess> pairs_;
+};
+
+// Static queries of the running engine's physics world, as game code uses them.
+class Physics2D {
+public:
+    static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance, LayerMask mask = LayerMask::Everything());
+    static std::vector<Collider2D*> OverlapCircleAll(Vector2 center, float radius, LayerMask mask = LayerMask::Everything());
+    static Vector2 gravity();
+    static void set_gravity(Vector2 gravity);
+};
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#include "platform/engine/scene/SceneList.h"
+
+#include <algorithm>
+
+#include "platform/engine/scene/SceneLoader.h"
+
+namespace engine {
+
+void SceneList::LoadListFile(const std::filesystem::path& file) {
+    const Json data = SceneLoader::ReadJsonFile(file);
+    if (!data.is_object() || !data.contains("scenes") || !data["scenes"].is_object())
+        throw SceneDataError(file.string() + ": the scene list needs a \"scenes\" object of names and files");
+    for (const auto& [name, path] : data["scenes"].items()) {
+        if (!path.is_string()) throw SceneDataError(file.string() + ": scenes." + name + ": expected a file path");
+        Add(name, file.parent_path() / path.get<std::string>());
+    }
+}
+
+void SceneList::AddFileOrFolder(const std::filesystem::path& path) {
+    if (std::filesystem::is_directory(path)) {
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(path))
+            if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+        std::sort(files.begin(), files.end());
+        for (const auto& file : files) Add(SceneLoader::ReadSceneName(file), file);
+        return;
+    }
+    if (!std::filesystem::exists(path)) throw SceneDataError(path.string() + ": no such scene file or folder");
+    Add(SceneLoader::ReadSceneName(path), path);
+}
+
+void SceneList::Add(const std::string& name, const std::filesystem::path& file) { files_[name] = file; }
+
+std::optional<std::filesystem::path> SceneList::Find(const std::string& name) const {
+    auto it = files_.find(name);
+    if (it == files_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::vector<std::string> SceneList::Names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, file] : files_) names.push_back(name);
+    return names;
+}
+
+}  // namespace engine
