@@ -13,8 +13,6 @@ namespace engine {
 // exactly as if it had never been set. Using an empty reference throws NullReferenceError.
 template <class T>
 class Ref {
-    static_assert(std::is_base_of_v<Object, T>, "Ref names engine objects only");
-
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}  // NOLINT: a null literal is the empty reference
@@ -25,7 +23,10 @@ public:
         requires std::is_convertible_v<U*, T*>
     Ref(const Ref<U>& other) : Ref(other.get()) {}  // NOLINT: upcast like a pointer
 
-    T* get() const { return static_cast<T*>(ObjectTable::Resolve(handle_)); }
+    T* get() const {
+        static_assert(std::is_base_of_v<Object, T>, "Ref names engine objects only");
+        return static_cast<T*>(ObjectTable::Resolve(handle_));
+    }
     explicit operator bool() const { return get() != nullptr; }
 
     T& operator*() const { return Checked(); }

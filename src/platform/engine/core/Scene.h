@@ -28,6 +28,7 @@ public:
 
     void SetId(const std::string& id, GameObject& object) { ids_[id] = Ref<GameObject>(object); }
     GameObject* FindById(const std::string& id) const;
+    const std::map<std::string, Ref<GameObject>, std::less<>>& ids() const { return ids_; }
     // A '/'-separated path of names from a root object ("Arena/Left"); the first match wins.
     GameObject* FindByPath(std::string_view path) const;
 

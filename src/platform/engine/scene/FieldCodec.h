@@ -27,6 +27,8 @@ template <class V>
 struct FieldCodec;
 
 std::string JsonKind(const Json& value);
+// A float as the shortest decimal that reads back as the same float (0.1f prints as 0.1).
+Json FloatJson(float value);
 [[noreturn]] void ThrowExpected(const std::string& expected, const Json& got);
 // The object's path for printing a reference ("Arena/Left"), or null.
 Json ObjectPathJson(const GameObject* object);
@@ -72,7 +74,11 @@ struct FieldCodec<V> : PlainCopy<V> {
         if (!in.is_number()) ThrowExpected("a number", in);
         out = in.get<V>();
     }
-    static Json Write(const V& v) { return std::isfinite(v) ? Json(v) : Json(nullptr); }
+    static Json Write(const V& v) {
+        if (!std::isfinite(v)) return nullptr;
+        if constexpr (std::is_same_v<V, float>) return FloatJson(v);
+        else return v;
+    }
 };
 
 template <>
@@ -95,7 +101,7 @@ struct FieldCodec<Vector2> : PlainCopy<Vector2> {
         ReadFloats(in, v, 2, 2, "[x, y]");
         out = {v[0], v[1]};
     }
-    static Json Write(const Vector2& v) { return Json::array({v.x, v.y}); }
+    static Json Write(const Vector2& v) { return Json::array({FloatJson(v.x), FloatJson(v.y)}); }
 };
 
 template <>
@@ -106,7 +112,7 @@ struct FieldCodec<Vector3> : PlainCopy<Vector3> {
         ReadFloats(in, v, 2, 3, "[x, y] or [x, y, z]");
         out = {v[0], v[1], v[2]};
     }
-    static Json Write(const Vector3& v) { return Json::array({v.x, v.y, v.z}); }
+    static Json Write(const Vector3& v) { return Json::array({FloatJson(v.x), FloatJson(v.y), FloatJson(v.z)}); }
 };
 
 template <>
@@ -117,7 +123,7 @@ struct FieldCodec<Color> : PlainCopy<Color> {
         ReadFloats(in, v, 3, 4, "[r, g, b] or [r, g, b, a]");
         out = {v[0], v[1], v[2], v[3]};
     }
-    static Json Write(const Color& v) { return Json::array({v.r, v.g, v.b, v.a}); }
+    static Json Write(const Color& v) { return Json::array({FloatJson(v.r), FloatJson(v.g), FloatJson(v.b), FloatJson(v.a)}); }
 };
 
 template <>

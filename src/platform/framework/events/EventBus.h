@@ -24,11 +24,11 @@ public:
 };
 
 // Every event type names itself and describes its fields, for the event trace of scripted runs:
-//   static constexpr std::string_view EventName = "GameEvent";
+//   static constexpr std::string_view EventTypeName = "GameEvent";
 //   nlohmann::json Describe() const;
 template <class E>
 concept BusEvent = requires(const E& e) {
-    { E::EventName } -> std::convertible_to<std::string_view>;
+    { E::EventTypeName } -> std::convertible_to<std::string_view>;
     { e.Describe() } -> std::convertible_to<nlohmann::json>;
 };
 
@@ -59,7 +59,7 @@ public:
 
     template <BusEvent E>
     static void Trigger(const E& event) {
-        if (Tap& tap = CurrentTap()) engine::Guarded([&] { tap(E::EventName, event.Describe()); });
+        if (Tap& tap = CurrentTap()) engine::Guarded([&] { tap(E::EventTypeName, event.Describe()); });
         auto& channel = Channel<E>::Get();
         ++channel.depth;
         const std::size_t count = channel.listeners.size();
