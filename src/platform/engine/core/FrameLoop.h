@@ -13,7 +13,7 @@ class Component;
 // steps, in creation order.
 class FrameLoop {
 public:
-    // Called once per component, when it wakes.
+    // Called once per component, when it is created.
     void Register(Component& component);
     // Called when a component is deleted.
     void Unregister(Component& component);

@@ -32,6 +32,8 @@ void GameObject::Attach(std::unique_ptr<Component> component, std::uint32_t type
     component->typeIndex_ = typeIndex;
     Component& added = *component;
     components_.push_back(std::move(component));
+    // The frame visits components in the order they were created, wherever they wake.
+    if (Engine* engine = Engine::TryCurrent()) engine->frameLoop().Register(added);
     if (scene_) Lifecycle::WakeAdded(added);
 }
 

@@ -16,7 +16,6 @@ void Lifecycle::WakeAndEnable(Component& c) {
     Engine& engine = Engine::Current();
     if (!c.awoken_) {
         c.awoken_ = true;
-        engine.frameLoop().Register(c);
         Guarded([&] { c.Awake(); });
     }
     if (c.destroyed_ || !c.enabled_ || c.live_ || !c.gameObject_->activeInHierarchy_) return;

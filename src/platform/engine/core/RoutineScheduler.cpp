@@ -30,7 +30,7 @@ RoutineScheduler& RoutineScheduler::Current() {
     return *current;
 }
 
-RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine, std::uint64_t frame) {
+RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine, std::int64_t frame) {
     if (!routine.valid()) return {};
     Record record;
     record.id = nextId_++;
@@ -99,7 +99,7 @@ void RoutineScheduler::StopAll(Component& owner) {
         if (record.owner == &owner && !record.ended) End(record);
 }
 
-void RoutineScheduler::ResumeDue(std::uint64_t frame, float deltaTime) {
+void RoutineScheduler::ResumeDue(std::int64_t frame, float deltaTime) {
     frame_ = frame;
     ++passDepth_;
     const std::size_t count = records_.size();

@@ -19,11 +19,11 @@ public:
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
-    RoutineHandle Start(Component& owner, Routine routine, std::uint64_t frame);
+    RoutineHandle Start(Component& owner, Routine routine, std::int64_t frame);
     void Stop(RoutineHandle routine);
     void StopAll(Component& owner);
     // The routine pass of a frame.
-    void ResumeDue(std::uint64_t frame, float deltaTime);
+    void ResumeDue(std::int64_t frame, float deltaTime);
     void Clear();
     std::size_t RunningCount() const;
 
@@ -39,7 +39,7 @@ private:
         std::coroutine_handle<> leaf;
         detail::RoutineWait wait = detail::RoutineWait::NextFrame;
         float remaining = 0.f;
-        std::uint64_t since = 0;
+        std::int64_t since = 0;
         bool running = false;
         bool ended = false;
     };
@@ -51,7 +51,7 @@ private:
     std::vector<Record> records_;
     std::ptrdiff_t current_ = -1;
     std::uint64_t nextId_ = 1;
-    std::uint64_t frame_ = 0;
+    std::int64_t frame_ = 0;
     int passDepth_ = 0;
     RoutineScheduler* previous_;
 };

@@ -101,21 +101,31 @@ void SceneLoader::ApplyFields(Component& component, const Json& fields, LoadCont
 
 std::unique_ptr<GameObject> SceneLoader::BuildObject(const Json& spec, LoadContext& context) {
     if (!spec.is_object()) context.Fail("an object must be a JSON object, got " + JsonKind(spec));
+    // Faults are reported under the name the object will have.
+    std::string shownName = "GameObject";
+    if (spec.contains("name") && spec["name"].is_string()) shownName = spec["name"].get<std::string>();
+    else if (spec.contains("prefab") && spec["prefab"].is_string())
+        shownName = std::filesystem::path(spec["prefab"].get<std::string>()).stem().string();
+    auto scope = context.InObject(shownName);
     for (const auto& [key, value] : spec.items())
         if (!kObjectKeys.contains(key)) context.Fail("an object has no key \"" + key + "\"");
 
     std::unique_ptr<GameObject> object;
     const bool fromPrefab = spec.contains("prefab");
     if (fromPrefab) {
-        auto scope = context.InField("prefab");
+        auto field = context.InField("prefab");
         if (!spec["prefab"].is_string()) context.Fail("expected a prefab path");
-        GameObject& prefab = context.LoadPrefab(spec["prefab"].get<std::string>());
-        object = ObjectCloner::Clone(prefab, context.engine().registry());
+        GameObject* prefab = nullptr;
+        try {
+            prefab = &context.LoadPrefab(spec["prefab"].get<std::string>());
+        } catch (const SceneDataError& e) {
+            context.Fail(std::string("cannot load the prefab: ") + e.what());
+        }
+        object = ObjectCloner::Clone(*prefab, context.engine().registry());
     } else {
         object = std::make_unique<GameObject>();
     }
     if (spec.contains("name")) object->set_name(ReadValue<std::string>(spec["name"], context, "name"));
-    auto scope = context.InObject(object->name());
 
     if (spec.contains("id")) {
         if (!spec["id"].is_string() || spec["id"].get<std::string>().empty()) context.Fail("\"id\" must be a non-empty string");

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/physics/BoxCollider2D.h"
+#include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/engine/scene/SceneDataError.h"
+#include "platform/engine/scene/SceneManager.h"
+#include "support/TempFolder.h"
+#include "support/TestComponents.h"
+
+namespace engine {
+namespace {
+
+using testing_support::StepJournal;
+
+class SceneLoaderTest : public ::testing::Test {
+protected:
+    SceneLoaderTest() { testing_support::RegisterTestComponents(engine.registry()); }
+
+    std::string LoadError(const std::string& objects) {
+        const auto file = folder.Write("level.json", R"({ "scene": "Level", "objects": )" + objects + " }");
+        try {
+            engine.scenes().LoadSceneFile(file);
+        } catch (const SceneDataError& e) {
+            const std::string message = e.what();
+            const std::string prefix = file.string() + ": ";
+            return message.starts_with(prefix) ? message.substr(prefix.size()) : "wrong file in: " + message;
+        }
+        return "loaded";
+    }
+
+    Engine engine;
+    testing_support::TempFolder folder;
+};
+
+TEST_F(SceneLoaderTest, AFaultNamesTheObjectPathAndTheFieldAndLoadsNothing) {
+    struct Case {
+        const char* objects;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"([ { "name": "A", "components": [ { "type": "Nope" } ] } ])", "A: unknown component type 'Nope'"},
+        {R"([ { "name": "A", "children": [ { "name": "B", "components": [ { "type": "StepJournal", "fields": { "cout": 1 } } ] } ] } ])",
+         "A/B: StepJournal.cout: StepJournal has no field 'cout'"},
+        {R"([ { "name": "A", "components": [ { "type": "StepJournal", "fields": { "count": "three" } } ] } ])",
+         "A: StepJournal.count: expected an integer, got a string"},
+        {R"([ { "name": "A", "components": [ { "type": "StepJournal", "fields": { "weights": [1, "x"] } } ] } ])",
+         "A: StepJournal.weights[1]: expected a number, got a string"},
+        {R"([ { "name": "A", "components": [ { "type": "StepJournal", "fields": { "partner": { "ref": "ghost" } } } ] } ])",
+         "A: StepJournal.partner: no object has id 'ghost'"},
+        {R"([ { "id": "b", "name": "B" }, { "name": "A", "components": [ { "type": "StepJournal", "fields": { "partnerJournal": { "ref": "b" } } } ] } ])",
+         "A: StepJournal.partnerJournal: 'B' has no StepJournal"},
+        {R"([ { "id": "x", "name": "A" }, { "id": "x", "name": "B" } ])", "B: id 'x' is used twice"},
+        {R"([ { "name": "A", "layer": "NoSuchLayer" } ])", "A: layer: no layer is named 'NoSuchLayer'"},
+        {R"([ { "name": "A", "position": [1] } ])", "A: position: expected [x, y] or [x, y, z], got a list"},
+        {R"([ { "name": "A", "colour": 3 } ])", "A: an object has no key \"colour\""},
+        {R"([ { "name": "A", "prefab": "missing.json" } ])", "A: prefab: cannot load the prefab: "},
+    };
+    for (const Case& c : cases) {
+        const std::string error = LoadError(c.objects);
+        EXPECT_TRUE(error.starts_with(c.error)) << c.objects << "\n  gave: " << error;
+        EXPECT_EQ(engine.scenes().activeScene().name(), "Untitled");
+        EXPECT_EQ(engine.FindObjectOfType<StepJournal>(), nullptr);
+    }
+    EXPECT_NE(LoadError("[ { \"name\": \"A\" ] }").find("not valid JSON"), std::string::npos);
+}
+
+TEST_F(SceneLoaderTest, ReferencesResolveForwardAndBackwardAndDefaultsStayWhereNotGiven) {
+    const auto file = folder.Write("level.json", R"({ "scene": "Level", "objects": [
+        { "id": "a", "name": "A", "layer": "Enemies", "position": [1, 2],
+          "components": [ { "type": "StepJournal", "fields": { "partnerJournal": { "ref": "b", "component": "StepJournal" },
+                                                               "weights": [0.5, 2] } } ] },
+        { "id": "b", "name": "B", "active": false,
+          "components": [ { "type": "StepJournal", "enabled": false, "fields": { "partner": { "ref": "a" }, "count": 3 } } ] } ] })");
+    Scene& scene = engine.scenes().LoadSceneFile(file);
+    GameObject& a = *scene.FindById("a");
+    GameObject& b = *scene.FindById("b");
+    EXPECT_EQ(a.GetComponent<StepJournal>()->partnerJournal.get(), b.GetComponent<StepJournal>());
+    EXPECT_EQ(b.GetComponent<StepJournal>()->partner.get(), &a);
+    EXPECT_EQ(a.GetComponent<StepJournal>()->count, 0);
+    EXPECT_EQ(b.GetComponent<StepJournal>()->count, 3);
+    EXPECT_EQ(a.GetComponent<StepJournal>()->weights, (std::vector<float>{0.5f, 2.f}));
+    EXPECT_FALSE(b.GetComponent<StepJournal>()->enabled());
+    EXPECT_FALSE(b.activeSelf());
+    EXPECT_EQ(a.layer(), engine.layers().NameToLayer("Enemies"));
+    EXPECT_EQ(a.transform().position(), (Vector3{1, 2, 0}));
+}
+
+TEST_F(SceneLoaderTest, APrefabInstanceStartsFromItsTemplateAndTakesTheGivenFields) {
+    folder.Write("prefabs/raptor.json", R"({ "name": "Raptor", "layer": "Enemies",
+        "components": [ { "type": "StepJournal", "fields": { "count": 7, "partner": { "ref": "eye" } } } ],
+        "children": [ { "id": "eye", "name": "Eye", "position": [0, 1] } ] })");
+    const auto file = folder.Write("level.json", R"({ "scene": "Level", "objects": [
+        { "id": "r1", "prefab": "prefabs/raptor.json", "position": [10, 0] },
+        { "id": "r2", "prefab": "prefabs/raptor.json", "name": "Boss", "position": [20, 0],
+          "components": [ { "type": "StepJournal", "fields": { "count": 9 } } ] } ] })");
+    Scene& scene = engine.scenes().LoadSceneFile(file);
+    GameObject& r1 = *scene.FindById("r1");
+    GameObject& r2 = *scene.FindById("r2");
+    EXPECT_EQ(r1.name(), "Raptor");
+    EXPECT_EQ(r2.name(), "Boss");
+    EXPECT_EQ(r1.GetComponent<StepJournal>()->count, 7);
+    EXPECT_EQ(r2.GetComponent<StepJournal>()->count, 9);
+    EXPECT_EQ(r2.GetComponents<StepJournal>().size(), 1u);
+    // Each copy's reference points into its own copy of the template.
+    EXPECT_EQ(r1.GetComponent<StepJournal>()->partner.get(), r1.FindChild("Eye"));
+    EXPECT_EQ(r2.GetComponent<StepJournal>()->partner.get(), r2.FindChild("Eye"));
+    EXPECT_EQ(r2.FindChild("Eye")->transform().position(), (Vector3{20, 1, 0}));
+}
+
+TEST_F(SceneLoaderTest, InstantiateCopiesEditorFieldsAndKeepsOutsideReferences) {
+    GameObject& outside = engine.CreateObject("Outside");
+    GameObject& original = engine.CreateObject("Original");
+    auto& journal = original.AddComponent<StepJournal>();
+    journal.count = 4;
+    journal.partner = outside;
+    journal.partnerJournal = &journal;
+    auto& box = original.AddComponent<BoxCollider2D>();
+    box.size = {3, 1};
+    box.set_enabled(false);
+
+    GameObject& copy = engine.Instantiate(original, Vector3{5, 5, 0});
+    auto* copied = copy.GetComponent<StepJournal>();
+    EXPECT_EQ(copied->count, 4);
+    EXPECT_EQ(copied->partner.get(), &outside);
+    EXPECT_EQ(copied->partnerJournal.get(), copied);
+    EXPECT_EQ(copy.GetComponent<BoxCollider2D>()->size, (Vector2{3, 1}));
+    EXPECT_FALSE(copy.GetComponent<BoxCollider2D>()->enabled());
+    EXPECT_EQ(copy.transform().position(), (Vector3{5, 5, 0}));
+    EXPECT_TRUE(copy.activeInHierarchy());
+}
+
+TEST_F(SceneLoaderTest, RegisteredTypesReportTheirConstructorDefaults) {
+    const ComponentDescriptor* box = engine.registry().Find("BoxCollider2D");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->Defaults(), (Json{{"isTrigger", false}, {"offset", {0.0, 0.0}}, {"size", {1.0, 1.0}}}));
+}
+
+}  // namespace
+}  // namespace engine
