@@ -50,9 +50,16 @@ void FrameLoop::RunStarts() {
     pendingStarts_.clear();
 }
 
+namespace {
+// Components live wherever the allocator put them; asking for the next few early hides most of
+// the memory latency of a long list.
+constexpr std::size_t kPrefetchDistance = 8;
+}
+
 void FrameLoop::RunUpdates() {
     const std::size_t count = updates_.size();
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + kPrefetchDistance < count) __builtin_prefetch(updates_[i + kPrefetchDistance]);
         Component* c = updates_[i];
         if (!c || !c->live_ || !c->started_) continue;
         Guarded([c] { c->Update(); });
@@ -67,6 +74,7 @@ void FrameLoop::RunUpdates() {
 void FrameLoop::RunLateUpdates() {
     const std::size_t count = lateUpdates_.size();
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + kPrefetchDistance < count) __builtin_prefetch(lateUpdates_[i + kPrefetchDistance]);
         Component* c = lateUpdates_[i];
         if (!c || !c->live_ || !c->started_) continue;
         Guarded([c] { c->LateUpdate(); });

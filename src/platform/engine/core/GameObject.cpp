@@ -14,12 +14,16 @@ GameObject::GameObject(std::string name) : name_(std::move(name)) {
     transform->typeIndex_ = ComponentTypeIndex<Transform>();
     transform_ = transform.get();
     components_.push_back(std::move(transform));
+    componentTypes_.push_back(transform_->typeIndex_);
 }
 
 GameObject::~GameObject() {
     // Children first, then components from last to first, so nothing outlives what it sits on.
     children_.clear();
-    while (!components_.empty()) components_.pop_back();
+    while (!components_.empty()) {
+        components_.pop_back();
+        componentTypes_.pop_back();
+    }
 }
 
 void GameObject::set_layer(int layer) {
@@ -32,6 +36,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, std::uint32_t type
     component->typeIndex_ = typeIndex;
     Component& added = *component;
     components_.push_back(std::move(component));
+    componentTypes_.push_back(typeIndex);
     // The frame visits components in the order they were created, wherever they wake.
     if (Engine* engine = Engine::TryCurrent()) engine->frameLoop().Register(added);
     if (scene_) Lifecycle::WakeAdded(added);
@@ -109,7 +114,12 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
 void GameObject::RemoveComponent(Component& component) {
     if (&component == transform_) throw EngineError("the Transform of '" + name_ + "' cannot be removed");
     Lifecycle::Retire(component);
-    std::erase_if(components_, [&](const auto& c) { return c.get() == &component; });
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        if (components_[i].get() == &component) {
+            components_.erase(components_.begin() + static_cast<std::ptrdiff_t>(i));
+            componentTypes_.erase(componentTypes_.begin() + static_cast<std::ptrdiff_t>(i));
+            break;
+        }
 }
 
 }  // namespace engine

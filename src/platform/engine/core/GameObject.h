@@ -61,16 +61,16 @@ public:
 
     template <class T>
     T* GetComponent() const {
-        for (const auto& c : components_)
-            if (IsComponentOf<T>(c->typeIndex_, c.get())) return Cast<T>(c.get());
+        for (std::size_t i = 0; i < componentTypes_.size(); ++i)
+            if (ComponentMatcher<T>::Matches(componentTypes_[i], components_[i].get())) return Cast<T>(components_[i].get());
         return nullptr;
     }
 
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
-        for (const auto& c : components_)
-            if (IsComponentOf<T>(c->typeIndex_, c.get())) found.push_back(Cast<T>(c.get()));
+        for (std::size_t i = 0; i < componentTypes_.size(); ++i)
+            if (ComponentMatcher<T>::Matches(componentTypes_[i], components_[i].get())) found.push_back(Cast<T>(components_[i].get()));
         return found;
     }
 
@@ -125,6 +125,8 @@ private:
     GameObject* parent_ = nullptr;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    // The concrete type of each component, side by side with them, so look-ups scan one array.
+    std::vector<std::uint32_t> componentTypes_;
     std::vector<std::unique_ptr<GameObject>> children_;
 };
 

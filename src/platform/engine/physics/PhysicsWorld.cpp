@@ -106,8 +106,8 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
 
 void PhysicsWorld::ReattachCollidersBelow(Rigidbody2D& rb) {
     std::vector<Collider2D*> moved;
-    for (Collider2D* collider : colliders_)
-        if (collider->attachedBody_ != &rb && BodyFor(*collider) == &rb) moved.push_back(collider);
+    for (Collider2D* collider : rb.gameObject().GetComponentsInChildren<Collider2D>())
+        if (collider->fixture_ && collider->attachedBody_ != &rb && BodyFor(*collider) == &rb) moved.push_back(collider);
     for (Collider2D* collider : moved) {
         DetachCollider(*collider);
         AttachCollider(*collider);
@@ -167,8 +167,13 @@ void PhysicsWorld::SyncTransformsToBodies() {
         if (current.x != position.x || current.y != position.y || body.GetAngle() != angle)
             body.SetTransform(b2Vec2(position.x, position.y), angle);
     };
-    for (Rigidbody2D* rb : bodies_)
-        if (rb->simulated) follow(*rb->body_, rb->transform());
+    for (Rigidbody2D* rb : bodies_) {
+        if (!rb->simulated) continue;
+        follow(*rb->body_, rb->transform());
+        // A kinematic body that only code moves needs nothing from the solver; asleep, the step
+        // skips it (its broad-phase box still moved with it above).
+        if (rb->bodyType == RigidbodyType2D::Kinematic && rb->pendingVelocity_ == Vector2{}) rb->body_->SetAwake(false);
+    }
     for (Collider2D* collider : colliders_)
         if (collider->ownBody_) follow(*collider->ownBody_, collider->transform());
 }
@@ -185,7 +190,11 @@ void PhysicsWorld::SyncBodiesToTransforms() {
 }
 
 void PhysicsWorld::Step(float deltaTime) {
-    if (deltaTime <= 0.f) return;
+    if (deltaTime <= 0.f) {
+        // Paused: nothing moves, but Box2D still settles the proxies of bodies made or removed.
+        world_->Step(0.f, 8, 3);
+        return;
+    }
     SyncTransformsToBodies();
     world_->Step(deltaTime, 8, 3);
     SyncBodiesToTransforms();
