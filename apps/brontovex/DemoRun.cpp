@@ -25,9 +25,9 @@ int RunDemo(const CommandLine& options, std::ostream& out, std::ostream& err) {
     if (options.dataDir) engine::Application::SetPersistentDataPath(*options.dataDir);
     engine::Engine engine;
     RegisterAllTypes(engine.registry());
-    const std::filesystem::path scene = options.scene.value_or(engine.assetsRoot() / "scenes" / "demo.json");
     try {
-        engine.scenes().LoadSceneFile(scene);
+        if (options.scene) engine.scenes().LoadSceneFile(*options.scene);
+        else engine.scenes().LoadSceneNow("Demo");
     } catch (const std::exception& e) {
         err << e.what() << '\n';
         return 2;
