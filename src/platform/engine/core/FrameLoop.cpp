@@ -53,7 +53,7 @@ void FrameLoop::RunStarts() {
 namespace {
 // Components live wherever the allocator put them; asking for the next few early hides most of
 // the memory latency of a long list.
-constexpr std::size_t kPrefetchDistance = 8;
+constexpr std::size_t kPrefetchDistance = 16;
 }
 
 void FrameLoop::RunUpdates() {

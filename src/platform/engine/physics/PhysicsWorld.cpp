@@ -128,6 +128,12 @@ void PhysicsWorld::AttachCollider(Collider2D& collider) {
     float angle = 0.f;
     if (Rigidbody2D* rb = BodyFor(collider)) {
         body = rb->body_;
+        // Code may have moved the object since the last step: place the body first, so the
+        // shape lands where the collider is now.
+        const Vector3 rbPosition = rb->transform().position();
+        const float rbAngle = rb->transform().rotation() * kDegreesToRadians;
+        if (body->GetPosition().x != rbPosition.x || body->GetPosition().y != rbPosition.y || body->GetAngle() != rbAngle)
+            body->SetTransform(b2Vec2(rbPosition.x, rbPosition.y), rbAngle);
         const b2Vec2 bodyPosition = body->GetPosition();
         const float bodyAngle = body->GetAngle();
         const Vector2 worldCenter = position + Rotate(scaledOffset, rotation);

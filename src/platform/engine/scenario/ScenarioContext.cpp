@@ -2,6 +2,7 @@
 
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Time.h"
+#include "platform/engine/scenario/ScenarioExtensions.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneLoader.h"
 #include "platform/engine/scene/SceneManager.h"
@@ -41,8 +42,13 @@ Json Navigate(Json value, std::string_view rest, const std::string& path) {
 
 }  // namespace
 
-ScenarioContext::ScenarioContext(Engine& engine, std::filesystem::path scenarioFile, std::filesystem::path dataDir, Output output)
-    : engine_(engine), scenarioFile_(std::move(scenarioFile)), dataDir_(std::move(dataDir)), output_(std::move(output)) {}
+ScenarioContext::ScenarioContext(Engine& engine, const ScenarioExtensions& extensions, std::filesystem::path scenarioFile,
+                                 std::filesystem::path dataDir, Output output)
+    : engine_(engine),
+      extensions_(extensions),
+      scenarioFile_(std::move(scenarioFile)),
+      dataDir_(std::move(dataDir)),
+      output_(std::move(output)) {}
 
 std::int64_t ScenarioContext::frame() const { return engine_.frame(); }
 
@@ -101,6 +107,8 @@ Json ScenarioContext::CallMethod(Component& component, const std::string& method
 }
 
 Json ScenarioContext::ReadValue(const std::string& path) {
+    std::string rest;
+    if (const ScenarioExtensions::ValueReader* reader = extensions_.FindValuePrefix(path, rest)) return (*reader)(rest, *this);
     if (path == "scene") return engine_.scenes().activeScene().name();
     if (path == "time") return FloatJson(Time::time());
     const auto colon = path.find(':');

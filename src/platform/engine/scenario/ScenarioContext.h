@@ -13,6 +13,7 @@ namespace engine {
 class Component;
 class Engine;
 class GameObject;
+class ScenarioExtensions;
 
 // A failure of one scripted step at run time (an object that is not there, a bad value); it is
 // reported as an error line and the run goes on.
@@ -26,7 +27,8 @@ class ScenarioContext {
 public:
     using Output = std::function<void(const nlohmann::ordered_json& line)>;
 
-    ScenarioContext(Engine& engine, std::filesystem::path scenarioFile, std::filesystem::path dataDir, Output output);
+    ScenarioContext(Engine& engine, const ScenarioExtensions& extensions, std::filesystem::path scenarioFile,
+                    std::filesystem::path dataDir, Output output);
 
     Engine& engine() const { return engine_; }
     const std::filesystem::path& scenarioFile() const { return scenarioFile_; }
@@ -53,6 +55,7 @@ private:
     LoadContext SceneContext() const;
 
     Engine& engine_;
+    const ScenarioExtensions& extensions_;
     std::filesystem::path scenarioFile_;
     std::filesystem::path dataDir_;
     Output output_;

@@ -1,6 +1,5 @@
 #include "platform/engine/scenario/ScenarioRunner.h"
 
-#include <cstdlib>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -8,6 +7,7 @@
 #include "platform/engine/core/Application.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Log.h"
+#include "platform/engine/core/TemporaryFolder.h"
 #include "platform/engine/scenario/ScenarioContext.h"
 #include "platform/engine/scenario/ScenarioExtensions.h"
 #include "platform/engine/scene/ComponentRegistry.h"
@@ -110,26 +110,6 @@ Scenario Validate(const Json& data, const std::filesystem::path& file, const Sce
     return s;
 }
 
-// A fresh folder under the system's temporary folder, removed with this object.
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "brontovex-sim-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary data folder");
-        path_ = pattern;
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
 }  // namespace
 
 ScenarioRunner::ScenarioRunner(const ScenarioExtensions& extensions, TypeRegistrar registerTypes)
@@ -151,7 +131,7 @@ int ScenarioRunner::Run(const std::filesystem::path& scenarioFile, std::ostream&
             dataDir = *scenario.dataDir;
             std::filesystem::create_directories(dataDir);
         } else {
-            dataDir = temporary.emplace().path();
+            dataDir = temporary.emplace("brontovex-sim").path();
         }
     } catch (const std::exception& e) {
         err << scenarioFile.string() << ": dataDir: " << e.what() << '\n';
@@ -165,7 +145,7 @@ int ScenarioRunner::Run(const std::filesystem::path& scenarioFile, std::ostream&
     Engine engine(EngineOptions{.seed = scenario.seed});
     registerTypes_(engine.registry());
     bool expectationFailed = false;
-    ScenarioContext context(engine, scenarioFile, dataDir, [&](const nlohmann::ordered_json& line) {
+    ScenarioContext context(engine, extensions_, scenarioFile, dataDir, [&](const nlohmann::ordered_json& line) {
         if (line.contains("ok") && line["ok"] == false) expectationFailed = true;
         out << line.dump() << '\n';
     });

@@ -251,10 +251,10 @@ struct FieldCodec<std::vector<V>> {
     static void Copy(std::vector<V>& destination, const std::vector<V>& source, const CloneMap& map) {
         if constexpr (std::is_same_v<V, bool>) {
             destination = source;
-            return;
+        } else {
+            destination.resize(source.size());
+            for (std::size_t i = 0; i < source.size(); ++i) FieldCodec<V>::Copy(destination[i], source[i], map);
         }
-        destination.resize(source.size());
-        for (std::size_t i = 0; i < source.size(); ++i) FieldCodec<V>::Copy(destination[i], source[i], map);
     }
 };
 

@@ -112,6 +112,18 @@ TEST_F(TriggerTest, AScriptedEntryIsDeliveredOnceAndHeldUntilScriptedOut) {
     EXPECT_EQ(TakeSteps(), (Steps{"Trigger.Enter(Hero)", "Trigger.Exit(Hero)"}));
 }
 
+TEST_F(TriggerTest, AColliderSwitchedOnAfterItsObjectWasMovedSitsWhereTheObjectIsNow) {
+    Trigger({20, 0, 0});
+    GameObject& hero = Body("Hero", {0, 0, 0}, true);
+    engine.Tick(0.1f);
+    auto& box = *hero.GetComponent<BoxCollider2D>();
+    box.set_enabled(false);
+    hero.transform().set_position({20, 0, 0});
+    box.set_enabled(true);
+    engine.Tick(0.1f);
+    EXPECT_EQ(TakeSteps(), (Steps{"Trigger.Enter(Hero)"}));
+}
+
 TEST(RaycastTest, HitsTheNearestSolidColliderOnTheMaskOnly) {
     Engine engine;
     auto wall = [&](const char* name, float x, int layer, bool trigger) {
