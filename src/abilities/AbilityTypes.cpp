@@ -1,0 +1,19 @@
+#include "abilities/AbilityTypes.h"
+
+#include "abilities/BrannocHealth.h"
+#include "abilities/DamageOnTouchAssignHealth.h"
+#include "abilities/HealthCheckChildren.h"
+#include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/framework/characters/Character.h"
+#include "platform/framework/feedbacks/FeedbackPlayer.h"
+
+// Registering a type reads its editor fields, so the types their references name are complete here.
+namespace brontovex {
+
+void RegisterAbilityTypes(engine::ComponentRegistry& registry) {
+    registry.Add<BrannocHealth>("BrannocHealth", "Health");
+    registry.Add<HealthCheckChildren>("HealthCheckChildren", "Health");
+    registry.Add<DamageOnTouchAssignHealth>("DamageOnTouchAssignHealth", "DamageOnTouch");
+}
+
+}  // namespace brontovex

@@ -1,0 +1,17 @@
+#include "flow/FlowTypes.h"
+
+#include "flow/LevelManagerWithDeathConfirm.h"
+#include "platform/engine/physics/BoxCollider2D.h"
+#include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/framework/characters/Character.h"
+#include "platform/framework/level/CameraController.h"
+#include "platform/framework/level/CheckPoint.h"
+
+// Registering a type reads its editor fields, so the types their references name are complete here.
+namespace brontovex {
+
+void RegisterFlowTypes(engine::ComponentRegistry& registry) {
+    registry.Add<LevelManagerWithDeathConfirm>("LevelManagerWithDeathConfirm", "LevelManager");
+}
+
+}  // namespace brontovex

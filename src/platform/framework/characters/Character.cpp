@@ -1,0 +1,103 @@
+#include "platform/framework/characters/Character.h"
+
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/rendering/Animator.h"
+#include "platform/framework/characters/CharacterAbility.h"
+#include "platform/framework/characters/PlatformerController.h"
+#include "platform/framework/health/Health.h"
+
+namespace framework {
+
+using Conditions = CharacterStates::CharacterConditions;
+using Movements = CharacterStates::MovementStates;
+using ParameterType = engine::AnimatorControllerParameterType;
+
+void Character::Awake() { Initialization(); }
+
+PlatformerController* Character::controller() const { return _controller.get(); }
+
+Health* Character::health() const { return _health.get(); }
+
+void Character::Start() { CacheAbilities(); }
+
+void Character::Initialization() {
+    _controller = GetComponent<PlatformerController>();
+    _health = GetComponent<Health>();
+    _animator = CharacterAnimator ? CharacterAnimator.get() : GetComponent<engine::Animator>();
+    _animatorParameters.Clear();
+    engine::Animator* animator = _animator.get();
+    _animatorParameters.Register(animator, "Alive", ParameterType::Bool, aliveParameter_);
+    _animatorParameters.Register(animator, "Grounded", ParameterType::Bool, groundedParameter_);
+    _animatorParameters.Register(animator, "Idle", ParameterType::Bool, idleParameter_);
+    _animatorParameters.Register(animator, "xSpeed", ParameterType::Float, xSpeedParameter_);
+    _animatorParameters.Register(animator, "ySpeed", ParameterType::Float, ySpeedParameter_);
+    CacheAbilities();
+}
+
+void Character::CacheAbilities() {
+    _abilities.clear();
+    for (CharacterAbility* ability : GetComponents<CharacterAbility>()) _abilities.emplace_back(ability);
+}
+
+std::vector<CharacterAbility*> Character::ActiveAbilities() const {
+    std::vector<CharacterAbility*> active;
+    for (const engine::Ref<CharacterAbility>& ref : _abilities)
+        if (CharacterAbility* ability = ref.get(); ability && ability->enabled() && ability->AbilityInitialized())
+            active.push_back(ability);
+    return active;
+}
+
+void Character::Update() {
+    // Destruction waits for the end of the frame, so the abilities taken here live through it.
+    const std::vector<CharacterAbility*> active = ActiveAbilities();
+    for (CharacterAbility* ability : active) ability->EarlyProcessAbility();
+    for (CharacterAbility* ability : active) ability->ProcessAbility();
+    for (CharacterAbility* ability : active) ability->LateProcessAbility();
+    UpdateAnimators();
+}
+
+void Character::UpdateAnimators() {
+    engine::Animator* animator = _animator.get();
+    if (!animator) return;
+    const PlatformerController* controller = _controller.get();
+    _animatorParameters.SetBool(animator, aliveParameter_, ConditionState.CurrentState != Conditions::Dead);
+    _animatorParameters.SetBool(animator, groundedParameter_, controller && controller->State.IsGrounded);
+    _animatorParameters.SetBool(animator, idleParameter_, MovementState.CurrentState == Movements::Idle);
+    _animatorParameters.SetFloat(animator, xSpeedParameter_, controller ? controller->Speed.x : 0.f);
+    _animatorParameters.SetFloat(animator, ySpeedParameter_, controller ? controller->Speed.y : 0.f);
+    for (CharacterAbility* ability : ActiveAbilities()) ability->UpdateAnimator();
+}
+
+void Character::Reset() {
+    for (const engine::Ref<CharacterAbility>& ref : _abilities)
+        if (CharacterAbility* ability = ref.get()) ability->ResetAbility();
+}
+
+void Character::RespawnAt(engine::Vector3 position) {
+    if (!gameObject().activeSelf()) gameObject().SetActive(true);
+    // Revived where it fell, then moved: the colliders switched back on by the revival attach
+    // to the body where the body still is, and the move then carries them along.
+    if (Health* health = _health.get()) health->Revive();
+    transform().set_position(position);
+    ConditionState.ChangeState(Conditions::Normal);
+    MovementState.ChangeState(Movements::Idle);
+    if (PlatformerController* controller = _controller.get()) {
+        controller->SetForce({});
+        controller->GravityActive(true);
+    }
+}
+
+void Character::Freeze() {
+    if (PlatformerController* controller = _controller.get()) {
+        controller->GravityActive(false);
+        controller->SetForce({});
+    }
+    ConditionState.ChangeState(Conditions::Frozen);
+}
+
+void Character::UnFreeze() {
+    if (PlatformerController* controller = _controller.get()) controller->GravityActive(true);
+    ConditionState.ChangeState(Conditions::Normal);
+}
+
+}  // namespace framework

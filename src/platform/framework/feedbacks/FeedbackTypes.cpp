@@ -1,0 +1,16 @@
+#include "platform/framework/feedbacks/FeedbackTypes.h"
+
+#include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/framework/feedbacks/Feedback.h"
+#include "platform/framework/feedbacks/FeedbackPlayer.h"
+#include "platform/framework/feedbacks/FeedbackSetActive.h"
+
+namespace framework {
+
+void RegisterFeedbackTypes(engine::ComponentRegistry& registry) {
+    registry.Add<FeedbackPlayer>("FeedbackPlayer");
+    registry.Add<Feedback>("Feedback");
+    registry.Add<FeedbackSetActive>("FeedbackSetActive", "Feedback");
+}
+
+}  // namespace framework
