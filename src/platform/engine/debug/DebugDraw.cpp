@@ -1,0 +1,47 @@
+#include "platform/engine/debug/DebugDraw.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/engine/core/Engine.h"
+
+namespace engine {
+
+namespace {
+
+struct FrameShapes {
+    std::int64_t frame = -1;
+    std::vector<DebugShape> shapes;
+};
+
+FrameShapes& Gathered() {
+    static FrameShapes gathered;
+    return gathered;
+}
+
+}  // namespace
+
+void DebugDraw::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    Gathered() = {};
+}
+
+void DebugDraw::WireBox(Vector3 center, Vector3 size, Color color) {
+    if (!enabled_) return;
+    FrameShapes& gathered = Gathered();
+    const std::int64_t frame = Engine::Current().routineFrame();
+    if (gathered.frame != frame) {
+        gathered.shapes.clear();
+        gathered.frame = frame;
+    }
+    gathered.shapes.push_back({DebugShapeKind::WireBox, center, size, color});
+}
+
+std::span<const DebugShape> DebugDraw::Shapes() {
+    const FrameShapes& gathered = Gathered();
+    const Engine* engine = Engine::TryCurrent();
+    if (!engine || gathered.frame != engine->routineFrame()) return {};
+    return gathered.shapes;
+}
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/engine/core/Color.h"
+#include "platform/engine/core/Vector3.h"
+
+namespace engine {
+
+enum class DebugShapeKind { WireBox };
+
+// One outline a component asked to be drawn over the game for one frame; world units.
+struct DebugShape {
+    DebugShapeKind kind = DebugShapeKind::WireBox;
+    Vector3 center;
+    Vector3 size;
+    Color color;
+
+    bool operator==(const DebugShape&) const = default;
+};
+
+}  // namespace engine
