@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include <stdexcept>
+
 namespace brontovex {
 
 bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& options, std::string& error) {
@@ -33,6 +35,18 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& options
             }
             if (used != v->size() || options.frames < 0) {
                 error = "--frames needs a whole number of frames, got '" + *v + "'";
+                return false;
+            }
+        } else if (arg.starts_with("--ads-")) {
+            const std::string* v = value();
+            if (!v) return false;
+            try {
+                if (!options.ads.Take(arg, *v)) {
+                    error = "unknown option '" + arg + "'";
+                    return false;
+                }
+            } catch (const std::invalid_argument& e) {
+                error = e.what();
                 return false;
             }
         } else {

@@ -5,17 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdsRunOptions.h"
+
 namespace brontovex {
 
-inline constexpr const char* kUsage =
-    "usage: brontovex [--data-dir DIR] [--scene FILE] [--frames N]\n"
-    "       brontovex sim SCENARIO.json\n";
+inline const std::string kUsage = std::string("usage: brontovex [--data-dir DIR] [--scene FILE] [--frames N] ") +
+                                 AdsRunOptions::Usage + "\n       brontovex sim SCENARIO.json\n";
 
 struct CommandLine {
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> scene;
     long frames = 300;
     bool help = false;
+    AdsRunOptions ads;
 };
 
 // False (with the reason) on an unknown option or a bad value.

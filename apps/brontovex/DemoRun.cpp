@@ -25,6 +25,7 @@ int RunDemo(const CommandLine& options, std::ostream& out, std::ostream& err) {
     if (options.dataDir) engine::Application::SetPersistentDataPath(*options.dataDir);
     engine::Engine engine;
     RegisterAllTypes(engine.registry());
+    options.ads.Apply();
     try {
         if (options.scene) engine.scenes().LoadSceneFile(*options.scene);
         else engine.scenes().LoadSceneNow("Demo");

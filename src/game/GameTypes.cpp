@@ -1,5 +1,9 @@
 #include "game/GameTypes.h"
 
+#include "abilities/AbilityTypes.h"
+#include "ads/ProgressAndAdsTypes.h"
+#include "engagement/EngagementTypes.h"
+#include "flow/FlowTypes.h"
 #include "platform/engine/scenario/EngineScenarioSteps.h"
 #include "platform/framework/FrameworkTypes.h"
 
@@ -7,11 +11,16 @@ namespace brontovex {
 
 void RegisterAllTypes(engine::ComponentRegistry& registry) {
     framework::RegisterFrameworkTypes(registry);
+    RegisterAbilityTypes(registry);
+    RegisterEngagementTypes(registry);
+    RegisterFlowTypes(registry);
+    RegisterProgressAndAdsTypes(registry);
 }
 
 void RegisterAllScenarioSteps(engine::ScenarioExtensions& extensions) {
     engine::RegisterEngineScenarioSteps(extensions);
     framework::RegisterFrameworkScenarioSteps(extensions);
+    RegisterProgressAndAdsScenarioSteps(extensions);
 }
 
 }  // namespace brontovex

@@ -2,17 +2,23 @@
 
 #include "platform/engine/scenario/ScenarioExtensions.h"
 #include "platform/engine/scene/ComponentRegistry.h"
-#include "platform/framework/characters/Character.h"
+#include "platform/framework/characters/CharacterTypes.h"
 #include "platform/framework/events/EventTrace.h"
+#include "platform/framework/health/HealthScenarioSteps.h"
+#include "platform/framework/managers/ManagerTypes.h"
+#include "platform/framework/spawning/SpawningTypes.h"
 
 namespace framework {
 
 void RegisterFrameworkTypes(engine::ComponentRegistry& registry) {
-    registry.Add<Character>("Character");
+    RegisterSpawningTypes(registry);
+    RegisterManagerTypes(registry);
+    RegisterCharacterTypes(registry);
 }
 
 void RegisterFrameworkScenarioSteps(engine::ScenarioExtensions& extensions) {
     RegisterEventTrace(extensions);
+    RegisterHealthScenarioSteps(extensions);
 }
 
 }  // namespace framework

@@ -1,0 +1,38 @@
+#include "platform/framework/ui/BoundCalls.h"
+
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Errors.h"
+#include "platform/engine/core/Scene.h"
+#include "platform/engine/core/StepGuard.h"
+#include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/engine/scene/LoadContext.h"
+
+namespace framework {
+
+void BoundCalls::Invoke() const {
+    // A call may change this list (a button destroyed, a field set), so each works on a copy.
+    const std::vector<BoundCall> snapshot = calls;
+    for (const BoundCall& call : snapshot) engine::Guarded([&] { InvokeOne(call); });
+}
+
+void BoundCalls::InvokeOne(const BoundCall& call) {
+    engine::GameObject& target = *call.target;
+    engine::Engine& engine = engine::Engine::Current();
+    const engine::ComponentDescriptor* type = engine.registry().Find(call.component);
+    if (!type) throw engine::EngineError("bound call " + call.component + "." + call.method + ": unknown component type");
+    const engine::MethodInfo* method = type->layout.FindMethod(call.method);
+    if (!method) throw engine::EngineError("bound call " + call.component + "." + call.method + ": no such method");
+    for (const auto& component : target.components()) {
+        if (!type->isInstance(*component)) continue;
+        engine::Scene* scene = target.scene();
+        engine::LoadContext context(scene ? scene->path() : std::string{}, engine);
+        if (scene)
+            for (const auto& [id, object] : scene->ids())
+                if (engine::GameObject* live = object.get()) context.DeclareId(id, *live);
+        method->invoke(type->cast(*component), call.args, context);
+        return;
+    }
+    throw engine::EngineError("bound call " + call.component + "." + call.method + ": '" + target.Path() + "' has no " + call.component);
+}
+
+}  // namespace framework

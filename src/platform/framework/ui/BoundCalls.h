@@ -1,0 +1,36 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Ref.h"
+
+namespace framework {
+
+// One call set up in scene data: a registered method of a component of the target object,
+// with its arguments as scene values ({"ref": id} names an object of the target's scene).
+struct BoundCall {
+    engine::Ref<engine::GameObject> target;
+    std::string component;
+    std::string method;
+    nlohmann::json args = nlohmann::json::array();
+};
+
+// The calls a button press (or any other trigger of scene data) makes, in order. In scene data:
+//   [ { "target": { "ref": "progress" }, "component": "BrontovexProgressManager",
+//       "method": "LoadFurthestLevelBeaten", "args": [] } ]
+// Each call runs as a step of its own: a failing one is logged and the next one still runs.
+class BoundCalls {
+public:
+    std::vector<BoundCall> calls;
+
+    void Invoke() const;
+    bool empty() const { return calls.empty(); }
+
+private:
+    static void InvokeOne(const BoundCall& call);
+};
+
+}  // namespace framework

@@ -1,0 +1,49 @@
+#include "platform/framework/ui/TouchButton.h"
+
+#include "platform/engine/rendering/SpriteRenderer.h"
+
+namespace framework {
+
+void TouchButton::OnEnable() { ResetButton(); }
+
+void TouchButton::Initialization() { ResetButton(); }
+
+void TouchButton::OnPointerDown() {
+    if (currentState_ != ButtonStates::Idle) return;
+    SetState(ButtonStates::Pressed);
+    ButtonPressed.Invoke();
+}
+
+void TouchButton::OnPointerUp() {
+    if (currentState_ == ButtonStates::Pressed) SetState(ButtonStates::Idle);
+}
+
+void TouchButton::Press() {
+    OnPointerDown();
+    OnPointerUp();
+}
+
+void TouchButton::DisableButton() {
+    Interactable = false;
+    SetState(ButtonStates::Disabled);
+}
+
+void TouchButton::EnableButton() {
+    Interactable = true;
+    if (currentState_ == ButtonStates::Disabled) SetState(ButtonStates::Idle);
+}
+
+void TouchButton::ResetButton() { SetState(Interactable ? ButtonStates::Idle : ButtonStates::Disabled); }
+
+void TouchButton::SetState(ButtonStates state) {
+    currentState_ = state;
+    auto* look = GetComponent<engine::SpriteRenderer>();
+    if (!look) return;
+    switch (state) {
+        case ButtonStates::Idle: look->color = IdleColor; break;
+        case ButtonStates::Pressed: look->color = PressedColor; break;
+        case ButtonStates::Disabled: look->color = DisabledColor; break;
+    }
+}
+
+}  // namespace framework

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <string_view>
+#include <utility>
+
+#include "platform/engine/core/Color.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/scene/EnumNames.h"
+#include "platform/framework/ui/BoundCalls.h"
+#include "platform/framework/ui/BoundCallsCodec.h"
+
+namespace framework {
+
+// An on-screen button pressed by touch. Idle until a press begins, pressed until it ends, or
+// disabled: a disabled button ignores presses and shows its disabled look (on the object's
+// SpriteRenderer, when it has one) until it is enabled again.
+//
+// Derived buttons replace the virtual steps below; each says when it is called and what the
+// default does.
+class TouchButton : public engine::Behaviour {
+public:
+    enum class ButtonStates { Idle = 0, Pressed = 1, Disabled = 2 };
+
+    // Editor fields.
+    // False: the button starts disabled.
+    bool Interactable = true;
+    // The calls a press makes, when it begins.
+    BoundCalls ButtonPressed;
+    engine::Color IdleColor = engine::Color::white();
+    engine::Color PressedColor{0.8f, 0.8f, 0.8f, 1.f};
+    engine::Color DisabledColor{1.f, 1.f, 1.f, 0.4f};
+
+    TouchButton() { DeclareNoFrameSteps(); }
+
+    // When the button is created: Initialization.
+    void Awake() override { Initialization(); }
+    // Each time the button is enabled. The default resets it: idle, or disabled when it is not
+    // interactable (a press cut short by the disabling is forgotten).
+    void OnEnable() override;
+
+    // Called by Awake. The default puts the button in its idle or disabled state as
+    // Interactable says.
+    virtual void Initialization();
+
+    // A touch begins on the button: an interactable button becomes pressed and makes its calls.
+    void OnPointerDown();
+    // The touch ends: a pressed button is idle again.
+    void OnPointerUp();
+    // A whole tap: OnPointerDown then OnPointerUp.
+    void Press();
+
+    void DisableButton();
+    void EnableButton();
+
+    ButtonStates CurrentState() const { return currentState_; }
+
+    static void Reflect(auto& t) {
+        t.Field("Interactable", &TouchButton::Interactable);
+        t.Field("ButtonPressed", &TouchButton::ButtonPressed);
+        t.Field("IdleColor", &TouchButton::IdleColor);
+        t.Field("PressedColor", &TouchButton::PressedColor);
+        t.Field("DisabledColor", &TouchButton::DisabledColor);
+        t.Value("CurrentState", [](const TouchButton& b) { return b.CurrentState(); });
+        t.Method("OnPointerDown", &TouchButton::OnPointerDown);
+        t.Method("OnPointerUp", &TouchButton::OnPointerUp);
+        t.Method("Press", &TouchButton::Press);
+        t.Method("DisableButton", &TouchButton::DisableButton);
+        t.Method("EnableButton", &TouchButton::EnableButton);
+    }
+
+protected:
+    // Idle or disabled as Interactable says.
+    void ResetButton();
+    void SetState(ButtonStates state);
+
+private:
+    ButtonStates currentState_ = ButtonStates::Idle;
+};
+
+}  // namespace framework
+
+template <>
+struct engine::EnumNames<framework::TouchButton::ButtonStates> {
+    using S = framework::TouchButton::ButtonStates;
+    static constexpr std::pair<S, std::string_view> entries[] = {{S::Idle, "Idle"}, {S::Pressed, "Pressed"}, {S::Disabled, "Disabled"}};
+};
