@@ -171,7 +171,7 @@ struct RefSpec {
 };
 RefSpec ReadRefSpec(const Json& in);
 GameObject& ResolveRefObject(const RefSpec& spec, LoadContext& context);
-// The component the spec names on the object, checked to be a `want` (a readable type name).
+// The component of the given registered type on the object (derived types included).
 Component* FindNamedComponent(GameObject& object, const std::string& typeName, LoadContext& context);
 
 template <class T>
