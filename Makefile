@@ -31,8 +31,8 @@ fuzz: setup
 peer-check:
 	scripts/setup --with-peer
 	cmake --preset test
-	cmake --build --preset test -j $(JOBS) --target brontovex-save
-	scripts/peer-check build/test/apps/brontovex-save/brontovex-save
+	cmake --build --preset test -j $(JOBS) --target brontovex-save brontovex_tests
+	scripts/peer-check build/test/apps/brontovex-save/brontovex-save build/test/tests/brontovex_tests
 
 clean:
 	rm -rf build

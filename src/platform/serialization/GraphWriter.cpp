@@ -1,0 +1,165 @@
+#include "platform/serialization/GraphWriter.h"
+
+#include <limits>
+#include <string>
+
+#include "platform/serialization/EncodeError.h"
+
+namespace nrbf {
+namespace {
+
+void WriteRecordType(ByteWriter& out, RecordType type) { out.WriteByte(static_cast<std::uint8_t>(type)); }
+
+}  // namespace
+
+std::vector<std::byte> GraphWriter::WriteStream(const void* root, RecordWriter writeRoot) {
+    GraphWriter writer;
+    ByteWriter& out = writer.out_;
+    const std::int32_t rootId = writer.LookUpObject();
+    WriteRecordType(out, RecordType::SerializedStreamHeader);
+    out.WriteInt32(rootId);
+    out.WriteInt32(-1);  // header id, as the reference writes it
+    out.WriteInt32(1);
+    out.WriteInt32(0);
+    writer.queue_.reserve(256);
+    writer.queue_.push_back({root, writeRoot, rootId});
+    for (std::size_t next = 0; next < writer.queue_.size(); ++next) {
+        const Queued queued = writer.queue_[next];
+        queued.write(writer, queued.object, queued.id);
+    }
+    WriteRecordType(out, RecordType::MessageEnd);
+    return out.Take();
+}
+
+void GraphWriter::WriteNull() { WriteRecordType(out_, RecordType::ObjectNull); }
+
+void GraphWriter::WriteNulls(std::size_t count) {
+    if (count == 1) {
+        WriteNull();
+    } else if (count < 256) {
+        WriteRecordType(out_, RecordType::ObjectNullMultiple256);
+        out_.WriteByte(static_cast<std::uint8_t>(count));
+    } else {
+        WriteRecordType(out_, RecordType::ObjectNullMultiple);
+        out_.WriteInt32(static_cast<std::int32_t>(count));
+    }
+}
+
+void GraphWriter::WriteString(std::string_view text) {
+    const auto [id, known] = LookUpString(text);
+    if (known) {
+        WriteRecordType(out_, RecordType::MemberReference);
+        out_.WriteInt32(id);
+        return;
+    }
+    WriteRecordType(out_, RecordType::BinaryObjectString);
+    out_.WriteInt32(id);
+    out_.WriteString(text);
+}
+
+void GraphWriter::WriteReference(const void* object, RecordWriter write) {
+    const std::int32_t id = LookUpObject();
+    queue_.push_back({object, write, id});
+    WriteRecordType(out_, RecordType::MemberReference);
+    out_.WriteInt32(id);
+}
+
+void GraphWriter::WriteClassHeader(const ClassDescription& description, std::int32_t id) {
+    // A class written before had its libraries written with it.
+    for (const auto& [written, metadataId] : classes_)
+        if (written == &description) {
+            WriteRecordType(out_, RecordType::ClassWithId);
+            out_.WriteInt32(id);
+            out_.WriteInt32(metadataId);
+            return;
+        }
+    RequireLibrary(description.library);
+    for (const MemberDescription& member : description.members)
+        if (member.type.binaryType == BinaryType::Class) RequireLibrary(member.type.library);
+    classes_.emplace_back(&description, id);
+    const bool system = description.library.empty();
+    WriteRecordType(out_, system ? RecordType::SystemClassWithMembersAndTypes : RecordType::ClassWithMembersAndTypes);
+    out_.WriteInt32(id);
+    out_.WriteString(description.name);
+    out_.WriteInt32(static_cast<std::int32_t>(description.members.size()));
+    for (const MemberDescription& member : description.members) out_.WriteString(member.name);
+    for (const MemberDescription& member : description.members)
+        out_.WriteByte(static_cast<std::uint8_t>(member.type.binaryType));
+    for (const MemberDescription& member : description.members) WriteTypeInfo(member.type);
+    if (!system) out_.WriteInt32(LibraryId(description.library));
+}
+
+void GraphWriter::WritePrimitiveArrayHeader(std::int32_t id, std::size_t length, PrimitiveType type) {
+    WriteRecordType(out_, RecordType::ArraySinglePrimitive);
+    out_.WriteInt32(id);
+    WriteLength(length);
+    out_.WriteByte(static_cast<std::uint8_t>(type));
+}
+
+void GraphWriter::WriteStringArrayHeader(std::int32_t id, std::size_t length) {
+    WriteRecordType(out_, RecordType::ArraySingleString);
+    out_.WriteInt32(id);
+    WriteLength(length);
+}
+
+void GraphWriter::WriteClassArrayHeader(std::int32_t id, std::size_t length, const TypeRef& itemType) {
+    if (itemType.binaryType == BinaryType::Class) RequireLibrary(itemType.library);
+    WriteRecordType(out_, RecordType::BinaryArray);
+    out_.WriteInt32(id);
+    out_.WriteByte(kSingleArray);
+    out_.WriteInt32(1);  // rank
+    WriteLength(length);
+    out_.WriteByte(static_cast<std::uint8_t>(itemType.binaryType));
+    WriteTypeInfo(itemType);
+}
+
+std::int32_t GraphWriter::LookUpObject() {
+    previousIsString_ = false;
+    return counter_++;
+}
+
+std::pair<std::int32_t, bool> GraphWriter::LookUpString(std::string_view text) {
+    if (previousIsString_ && previousText_ == text) return {previousId_, true};
+    const std::int32_t fresh = counter_++;
+    previousIsString_ = true;
+    previousText_ = text;
+    const std::int32_t known = strings_.FindOrInsert(text, fresh);
+    previousId_ = known ? known : fresh;
+    return {previousId_, known != 0};
+}
+
+void GraphWriter::RequireLibrary(std::string_view library) {
+    if (library.empty() || LibraryId(library) != 0) return;
+    const std::int32_t id = LookUpObject();
+    libraries_.emplace_back(library, id);
+    WriteRecordType(out_, RecordType::BinaryLibrary);
+    out_.WriteInt32(id);
+    out_.WriteString(library);
+}
+
+std::int32_t GraphWriter::LibraryId(std::string_view library) const {
+    for (const auto& [name, id] : libraries_)
+        if (name == library) return id;
+    return 0;
+}
+
+void GraphWriter::WriteTypeInfo(const TypeRef& type) {
+    switch (type.binaryType) {
+        case BinaryType::Primitive:
+        case BinaryType::PrimitiveArray: out_.WriteByte(static_cast<std::uint8_t>(type.primitive)); break;
+        case BinaryType::SystemClass: out_.WriteString(type.className); break;
+        case BinaryType::Class:
+            out_.WriteString(type.className);
+            out_.WriteInt32(LibraryId(type.library));
+            break;
+        default: break;
+    }
+}
+
+void GraphWriter::WriteLength(std::size_t length) {
+    if (length > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+        throw EncodeError("an array of " + std::to_string(length) + " items is too long for the format");
+    out_.WriteInt32(static_cast<std::int32_t>(length));
+}
+
+}  // namespace nrbf

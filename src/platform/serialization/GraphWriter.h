@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/serialization/ByteWriter.h"
+#include "platform/serialization/StringIds.h"
+#include "platform/serialization/TypeDescription.h"
+
+namespace nrbf {
+
+// Writes a graph the way the reference formatter does, so that the same graph gives the same
+// bytes: breadth-first from the root, one id counter shared by objects, strings, libraries and
+// inline values (these take the negated count), a library record before the first class that
+// needs it, a full class record for the first object of a class and ClassWithId for the others,
+// each distinct text written once and referred to afterwards, and runs of null items merged.
+//
+// A look-up of the text looked up just before costs no id; any other repeated look-up spends one,
+// which leaves the gaps the reference output has.
+class GraphWriter {
+public:
+    // Writes the top-level record of an object that was queued with this id.
+    using RecordWriter = void (*)(GraphWriter& writer, const void* object, std::int32_t id);
+
+    // The header, the root's record, each record queued from it in turn, and the end record.
+    // Raises EncodeError, before returning anything, for a value the format cannot carry.
+    static std::vector<std::byte> WriteStream(const void* root, RecordWriter writeRoot);
+
+    // For raw primitive members and items.
+    ByteWriter& out() { return out_; }
+
+    void WriteNull();
+    // A run of null array items.
+    void WriteNulls(std::size_t count);
+    void WriteString(std::string_view text);
+    // A reference to an object whose own record comes when the queue reaches it.
+    void WriteReference(const void* object, RecordWriter write);
+
+    // The header of a class record; its member values follow.
+    void WriteClassHeader(const ClassDescription& description, std::int32_t id);
+    // The id of a value written inline (an enumeration value), which nothing refers to.
+    std::int32_t NextInlineId() { return -counter_++; }
+
+    void WritePrimitiveArrayHeader(std::int32_t id, std::size_t length, PrimitiveType type);
+    void WriteStringArrayHeader(std::int32_t id, std::size_t length);
+    void WriteClassArrayHeader(std::int32_t id, std::size_t length, const TypeRef& itemType);
+
+private:
+    struct Queued {
+        const void* object;
+        RecordWriter write;
+        std::int32_t id;
+    };
+
+    GraphWriter() = default;
+
+    std::int32_t LookUpObject();
+    std::pair<std::int32_t, bool> LookUpString(std::string_view text);
+    void RequireLibrary(std::string_view library);
+    std::int32_t LibraryId(std::string_view library) const;
+    void WriteTypeInfo(const TypeRef& type);
+    void WriteLength(std::size_t length);
+
+    ByteWriter out_;
+    std::int32_t counter_ = 1;
+    bool previousIsString_ = false;
+    std::string_view previousText_;
+    std::int32_t previousId_ = 0;
+    StringIds strings_;
+    std::vector<std::pair<std::string_view, std::int32_t>> libraries_;
+    std::vector<std::pair<const ClassDescription*, std::int32_t>> classes_;
+    std::vector<Queued> queue_;
+};
+
+}  // namespace nrbf

@@ -1,0 +1,325 @@
+#include "platform/serialization/Codec.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/serialization/EncodeError.h"
+#include "platform/serialization/ReferenceExample.h"
+#include "platform/serialization/StreamBuilder.h"
+
+// Types of a model of our own, named as another program would name them, to test the mapping
+// apart from the game's records.
+namespace codec_test {
+
+constexpr std::string_view kLibrary = "SaveDemo, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+
+enum class Mood : std::int32_t { Calm = 0, Normal = 1, Angry = 2 };
+
+struct Level {
+    std::string SceneName;
+    bool LevelComplete = false;
+    bool LevelUnlocked = false;
+    std::vector<bool> CollectedStars;
+    bool operator==(const Level&) const = default;
+    static void Reflect(auto& t) {
+        t.Field("SceneName", &Level::SceneName);
+        t.Field("LevelComplete", &Level::LevelComplete);
+        t.Field("LevelUnlocked", &Level::LevelUnlocked);
+        t.Field("CollectedStars", &Level::CollectedStars);
+    }
+};
+
+struct Save {
+    std::int32_t InitialMaximumLives = 0;
+    std::int32_t InitialCurrentLives = 0;
+    std::int32_t MaximumLives = 0;
+    std::int32_t CurrentLives = 0;
+    std::optional<std::vector<std::optional<Level>>> Scenes;
+    bool HasBeatenGame = false;
+    Mood AdState = Mood::Calm;
+    bool operator==(const Save&) const = default;
+    static void Reflect(auto& t) {
+        t.Field("InitialMaximumLives", &Save::InitialMaximumLives);
+        t.Field("InitialCurrentLives", &Save::InitialCurrentLives);
+        t.Field("MaximumLives", &Save::MaximumLives);
+        t.Field("CurrentLives", &Save::CurrentLives);
+        t.Field("Scenes", &Save::Scenes);
+        t.Field("HasBeatenGame", &Save::HasBeatenGame);
+        t.Field("AdState", &Save::AdState);
+    }
+};
+
+struct Texts {
+    std::string A;
+    std::string B;
+    std::string C;
+    std::string D;
+    std::vector<bool> Next;
+    std::optional<std::vector<std::optional<std::string>>> Items;
+    bool operator==(const Texts&) const = default;
+    static void Reflect(auto& t) {
+        t.Field("A", &Texts::A);
+        t.Field("B", &Texts::B);
+        t.Field("C", &Texts::C);
+        t.Field("D", &Texts::D);
+        t.Field("Next", &Texts::Next);
+        t.Field("Items", &Texts::Items);
+    }
+};
+
+struct Numbers {
+    std::int8_t I8 = 0;
+    std::uint8_t U8 = 0;
+    std::int16_t I16 = 0;
+    std::uint16_t U16 = 0;
+    std::int32_t I32 = 0;
+    std::uint32_t U32 = 0;
+    std::int64_t I64 = 0;
+    std::uint64_t U64 = 0;
+    float F = 0;
+    double D = 0;
+    std::vector<std::int64_t> Longs;
+    std::vector<double> Doubles;
+    std::vector<std::string> Words;
+    bool operator==(const Numbers&) const = default;
+    static void Reflect(auto& t) {
+        t.Field("I8", &Numbers::I8);
+        t.Field("U8", &Numbers::U8);
+        t.Field("I16", &Numbers::I16);
+        t.Field("U16", &Numbers::U16);
+        t.Field("I32", &Numbers::I32);
+        t.Field("U32", &Numbers::U32);
+        t.Field("I64", &Numbers::I64);
+        t.Field("U64", &Numbers::U64);
+        t.Field("F", &Numbers::F);
+        t.Field("D", &Numbers::D);
+        t.Field("Longs", &Numbers::Longs);
+        t.Field("Doubles", &Numbers::Doubles);
+        t.Field("Words", &Numbers::Words);
+    }
+};
+
+// A type that contains itself, which a stream can make cyclic or deep.
+struct Node {
+    std::string Name;
+    std::optional<std::vector<Node>> Children;
+    bool operator==(const Node&) const = default;
+    static void Reflect(auto& t) {
+        t.Field("Name", &Node::Name);
+        t.Field("Children", &Node::Children);
+    }
+};
+
+}  // namespace codec_test
+
+template <>
+struct nrbf::TypeIdentity<codec_test::Mood> {
+    static constexpr std::string_view name = "Outer+AdStates";
+    static constexpr std::string_view library = codec_test::kLibrary;
+    static constexpr bool IsDefined(codec_test::Mood mood) { return static_cast<int>(mood) >= 0 && static_cast<int>(mood) <= 2; }
+};
+template <>
+struct nrbf::TypeIdentity<codec_test::Level> {
+    static constexpr std::string_view name = "SceneProgress";
+    static constexpr std::string_view library = codec_test::kLibrary;
+};
+template <>
+struct nrbf::TypeIdentity<codec_test::Save> {
+    static constexpr std::string_view name = "Progress";
+    static constexpr std::string_view library = codec_test::kLibrary;
+};
+template <>
+struct nrbf::TypeIdentity<codec_test::Texts> {
+    static constexpr std::string_view name = "Texts";
+    static constexpr std::string_view library = codec_test::kLibrary;
+};
+template <>
+struct nrbf::TypeIdentity<codec_test::Numbers> {
+    static constexpr std::string_view name = "Numbers";
+    static constexpr std::string_view library = "";  // a core-library class: no library record
+};
+template <>
+struct nrbf::TypeIdentity<codec_test::Node> {
+    static constexpr std::string_view name = "Node";
+    static constexpr std::string_view library = "Tree";
+};
+
+namespace nrbf {
+namespace {
+
+using namespace codec_test;
+using testing::StreamBuilder;
+
+std::string Fault(const auto& decode) {
+    try {
+        decode();
+    } catch (const DecodeError& e) {
+        return e.what();
+    }
+    return "decoded";
+}
+
+Save ReferenceExample() {
+    Save save;
+    save.InitialMaximumLives = 3;
+    save.InitialCurrentLives = 3;
+    save.MaximumLives = 5;
+    save.CurrentLives = 2;
+    save.Scenes.emplace();
+    save.Scenes->push_back(Level{"Level1", true, true, {true, false, true}});
+    save.Scenes->push_back(Level{"Level2", false, true, {false, false, false}});
+    save.AdState = Mood::Normal;
+    return save;
+}
+
+TEST(CodecTest, WritesTheReferenceFormattersBytesAndReadsThemBack) {
+    const std::vector<std::byte> expected = testing::FromHex(testing::kReferenceExampleHex);
+    ASSERT_EQ(expected.size(), 522u);
+    EXPECT_EQ(Encode(ReferenceExample()), expected);
+    EXPECT_EQ(Decode<Save>(expected), ReferenceExample());
+}
+
+TEST(CodecTest, RepeatedTextIsWrittenOnceAndSpendsAnIdUnlessLookedUpJustBefore) {
+    Texts texts{"x", "x", "z", "x", {true}, std::vector<std::optional<std::string>>{"z", "w"}};
+    const std::vector<std::byte> stream = Encode(texts);
+    const Graph graph = GraphDecoder::Decode(stream);
+    const auto slots = graph.Slots(graph.record(graph.root()));
+    const auto id = [&](std::size_t member) { return graph.record(slots[member].record).id; };
+    EXPECT_EQ(id(0), 3);  // after the root (1) and the library (2)
+    EXPECT_EQ(id(1), 3);  // looked up just before: a reference, no id spent
+    EXPECT_EQ(id(2), 4);
+    EXPECT_EQ(id(3), 3);  // a reference that spends id 5
+    EXPECT_EQ(id(4), 6);
+    EXPECT_EQ(id(5), 7);
+    const Graph::Record& items = graph.record(slots[5].record);
+    EXPECT_EQ(graph.record(graph.Slots(items)[0].record).id, 4);  // "z" again: spends 8
+    EXPECT_EQ(graph.record(graph.Slots(items)[1].record).id, 9);
+    EXPECT_EQ(Decode<Texts>(stream), texts);
+}
+
+// The bytes a run of nulls between two items takes, by its length.
+struct NullRun {
+    std::size_t nulls;
+    std::vector<std::uint8_t> bytes;
+};
+
+class NullRunTest : public ::testing::TestWithParam<NullRun> {};
+
+TEST_P(NullRunTest, MergesNullItemsIntoOneRecord) {
+    const NullRun& run = GetParam();
+    Texts texts;
+    texts.Items.emplace();
+    texts.Items->push_back("a");
+    texts.Items->insert(texts.Items->end(), run.nulls, std::nullopt);
+    texts.Items->push_back("b");
+    const std::vector<std::byte> stream = Encode(texts);
+    const Graph graph = GraphDecoder::Decode(stream);
+    const Graph::Record& items = graph.record(graph.Slots(graph.record(graph.root()))[5].record);
+    // 11, id, length, then "a" as 06 id "a" (7 bytes), then the run.
+    const std::size_t runStart = items.offset + 9 + 7;
+    const std::vector<std::byte> written(stream.begin() + static_cast<std::ptrdiff_t>(runStart),
+                                         stream.begin() + static_cast<std::ptrdiff_t>(runStart + run.bytes.size()));
+    std::vector<std::byte> expected;
+    for (std::uint8_t b : run.bytes) expected.push_back(static_cast<std::byte>(b));
+    EXPECT_EQ(written, expected);
+    EXPECT_EQ(stream[runStart + run.bytes.size()], std::byte{0x06});  // "b" follows
+    EXPECT_EQ(Decode<Texts>(stream), texts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, NullRunTest,
+                         ::testing::Values(NullRun{1, {0x0A}}, NullRun{2, {0x0D, 0x02}}, NullRun{255, {0x0D, 0xFF}},
+                                           NullRun{256, {0x0E, 0x00, 0x01, 0x00, 0x00}},
+                                           NullRun{70000, {0x0E, 0x70, 0x11, 0x01, 0x00}}));
+
+TEST(CodecTest, RoundTripsEveryPrimitiveKindAndTheirArrays) {
+    Numbers numbers{-128, 255, -32768, 65535, std::numeric_limits<std::int32_t>::min(), 4000000000u,
+                    std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::uint64_t>::max(), -0.1f, 1e300,
+                    {-1, 0, std::numeric_limits<std::int64_t>::max()}, {0.5, -2.25}, {"α", "", "β"}};
+    const std::vector<std::byte> stream = Encode(numbers);
+    EXPECT_EQ(Decode<Numbers>(stream), numbers);
+    const Graph graph = GraphDecoder::Decode(stream);
+    EXPECT_EQ(graph.record(graph.root()).offset, 17u);  // a core-library class: no library record first
+}
+
+TEST(CodecTest, RefusesTextThatIsNotUtf8BeforeWritingAnything) {
+    Texts texts;
+    texts.C = "bad \xFF";
+    EXPECT_THROW(Encode(texts), EncodeError);
+}
+
+// A root Node "root" whose one child is given by `child` (the bytes of one array item).
+std::vector<std::byte> NodeStream(const std::function<void(StreamBuilder&)>& items, std::int32_t length) {
+    StreamBuilder b;
+    b.Header().Library(2, "Tree");
+    b.Byte(0x05).Int32(1).Text("Node").Int32(2).Text("Name").Text("Children").Bytes({0x01, 0x04}).Text("Node[]").Int32(2).Int32(2);
+    b.String(3, "root").Reference(4);
+    b.Byte(0x07).Int32(4).Byte(0x00).Int32(1).Int32(length).Byte(0x04).Text("Node").Int32(2);
+    items(b);
+    b.End();
+    return b.bytes();
+}
+
+TEST(CodecTest, RefusesACycleAndAnObjectReachedTwice) {
+    const auto cycle = NodeStream([](StreamBuilder& b) { b.Reference(1); }, 1);
+    EXPECT_EQ(Fault([&] { Decode<Node>(cycle); }),
+              "offset 27: Node.Children[0]: a reference cycle leads back to this object");
+
+    const auto shared = NodeStream([](StreamBuilder& b) {
+        b.Reference(5).Reference(5);
+        b.Byte(0x01).Int32(5).Int32(1).String(6, "leaf").Null();
+    }, 2);
+    const std::string fault = Fault([&] { Decode<Node>(shared); });
+    EXPECT_NE(fault.find("Node.Children[1]: the object is reached a second time"), std::string::npos) << fault;
+}
+
+TEST(CodecTest, ReadsWhatTheReferenceWriterWritesInOnePass) {
+    const std::vector<std::byte> example = testing::FromHex(testing::kReferenceExampleHex);
+    EXPECT_EQ(DecodeInOnePass<Save>(example), ReferenceExample());
+    Texts texts{"x", "x", "z", "x", {true, false}, std::vector<std::optional<std::string>>{"z", std::nullopt, std::nullopt, "w"}};
+    EXPECT_EQ(DecodeInOnePass<Texts>(Encode(texts)), texts);
+    Numbers numbers;
+    numbers.Words = {"a", "a"};
+    EXPECT_EQ(DecodeInOnePass<Numbers>(Encode(numbers)), numbers);
+}
+
+TEST(CodecTest, ReadsOtherRecordOrdersThroughTheGraph) {
+    // The child comes before the reference to it, and a string nothing refers to lies between.
+    StreamBuilder b;
+    b.Header().Library(2, "Tree");
+    b.Byte(0x05).Int32(5).Text("Node").Int32(2).Text("Name").Text("Children").Bytes({0x01, 0x04}).Text("Node[]").Int32(2).Int32(2);
+    b.String(6, "leaf").Null();
+    b.String(7, "unused");
+    b.Byte(0x01).Int32(1).Int32(5).String(3, "root").Reference(4);
+    b.Byte(0x07).Int32(4).Byte(0x00).Int32(1).Int32(1).Byte(0x04).Text("Node").Int32(2).Reference(5);
+    b.End();
+    EXPECT_FALSE(DecodeInOnePass<Node>(b.bytes()).has_value());
+    const Node root = Decode<Node>(b.bytes());
+    EXPECT_EQ(root, (Node{"root", std::vector<Node>{Node{"leaf", std::nullopt}}}));
+}
+
+TEST(CodecTest, RefusesNestingDeeperThanTheLimit) {
+    Node root{"0", std::nullopt};
+    Node* last = &root;
+    for (int depth = 1; depth <= 40; ++depth) {
+        last->Children.emplace();
+        last->Children->push_back(Node{std::to_string(depth), std::nullopt});
+        last = &last->Children->back();
+    }
+    const std::vector<std::byte> stream = Encode(root);  // 41 nodes and 40 arrays nested: 81 deep
+    const std::string fault = Fault([&] { Decode<Node>(stream); });
+    EXPECT_NE(fault.find("objects are nested more than 64 deep"), std::string::npos) << fault;
+
+    last = &root;
+    for (int depth = 1; depth < 20; ++depth) last = &last->Children->back();
+    last->Children.reset();
+    EXPECT_EQ(Decode<Node>(Encode(root)), root);
+}
+
+}  // namespace
+}  // namespace nrbf

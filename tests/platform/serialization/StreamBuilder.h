@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+namespace nrbf::testing {
+
+// Writes streams byte by byte for tests, valid or not:
+//   StreamBuilder().Header().Library(2, "Lib").Byte(0x06).Int32(3).Text("hi").End()
+class StreamBuilder {
+public:
+    StreamBuilder& Byte(std::uint8_t value) {
+        bytes_.push_back(static_cast<std::byte>(value));
+        return *this;
+    }
+    StreamBuilder& Bytes(std::initializer_list<std::uint8_t> values) {
+        for (std::uint8_t value : values) Byte(value);
+        return *this;
+    }
+    StreamBuilder& Int32(std::int32_t value) {
+        for (int i = 0; i < 4; ++i) Byte(static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> (8 * i)));
+        return *this;
+    }
+    // A length-prefixed string, whatever its bytes.
+    StreamBuilder& Text(std::string_view text) {
+        auto length = static_cast<std::uint32_t>(text.size());
+        while (length >= 0x80) {
+            Byte(static_cast<std::uint8_t>(length | 0x80));
+            length >>= 7;
+        }
+        Byte(static_cast<std::uint8_t>(length));
+        for (char c : text) Byte(static_cast<std::uint8_t>(c));
+        return *this;
+    }
+    StreamBuilder& Header(std::int32_t rootId = 1, std::int32_t major = 1, std::int32_t minor = 0) {
+        return Byte(0x00).Int32(rootId).Int32(-1).Int32(major).Int32(minor);
+    }
+    StreamBuilder& Library(std::int32_t id, std::string_view name) { return Byte(0x0C).Int32(id).Text(name); }
+    StreamBuilder& String(std::int32_t id, std::string_view text) { return Byte(0x06).Int32(id).Text(text); }
+    StreamBuilder& Reference(std::int32_t id) { return Byte(0x09).Int32(id); }
+    StreamBuilder& Null() { return Byte(0x0A); }
+    StreamBuilder& End() { return Byte(0x0B); }
+
+    // The offset the next byte will have.
+    std::size_t offset() const { return bytes_.size(); }
+    const std::vector<std::byte>& bytes() const { return bytes_; }
+
+private:
+    std::vector<std::byte> bytes_;
+};
+
+}  // namespace nrbf::testing
