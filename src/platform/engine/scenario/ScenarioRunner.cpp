@@ -96,7 +96,9 @@ Scenario Validate(const Json& data, const std::filesystem::path& file, const Sce
             if (!step.contains("do") || !step["do"].is_string()) fail(where, "\"do\" must name a step kind");
             const StepKind* kind = extensions.FindStep(step["do"].get<std::string>());
             if (!kind) fail(where, "unknown step kind '" + step["do"].get<std::string>() + "'");
-            for (const auto& [key, value] : step.items()) {
+            for (const auto& item : step.items()) {
+                const std::string& key = item.key();
+                const Json& value = item.value();
                 if (key == "frame" || key == "do") continue;
                 const auto known = std::find_if(kind->keys.begin(), kind->keys.end(), [&](const StepKey& k) { return k.name == key; });
                 if (known == kind->keys.end()) fail(where, step["do"].get<std::string>() + " takes no \"" + key + "\"");

@@ -30,9 +30,10 @@ std::unique_ptr<GameObject> CopyStructure(const GameObject& original, const Comp
 
     for (const auto& component : original.components()) {
         if (component.get() == &original.transform()) continue;
-        const ComponentDescriptor* type = registry.FindExact(*component);
+        const Component& source = *component;
+        const ComponentDescriptor* type = registry.FindExact(source);
         if (!type || !type->add)
-            throw EngineError("cannot copy '" + original.name() + "': its component " + ReadableTypeName(typeid(*component)) +
+            throw EngineError("cannot copy '" + original.name() + "': its component " + ReadableTypeName(typeid(source)) +
                               " is not a registered type");
         Component& added = type->add(*copy);
         if (auto* behaviour = dynamic_cast<const Behaviour*>(component.get()))

@@ -59,7 +59,7 @@ Scene& SceneManager::Replace(LoadedSceneData loaded) {
     for (const Ref<GameObject>& root : roots)
         if (GameObject* object = root.get(); object && object->activeSelf() && !object->activeInHierarchy())
             Lifecycle::Activate(*object);
-    for (auto& [id, observer] : std::vector(observers_)) Guarded([&] { observer(scene); });
+    for (auto& entry : std::vector(observers_)) Guarded([&] { entry.second(scene); });
     return scene;
 }
 
