@@ -50,9 +50,11 @@ void BM_Encode300Levels(benchmark::State& state) {
 }
 BENCHMARK(BM_Encode300Levels)->Unit(benchmark::kMicrosecond);
 
-// Microseconds per call of `step`, over `count` calls.
+// Microseconds per call of `step`, over `count` calls after `count / 10` to warm up, as the
+// reference implementation's own bench measures.
 template <class Step>
 double MicrosecondsPerCall(int count, Step step) {
+    for (int i = 0; i < count / 10; ++i) step();
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < count; ++i) step();
     return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / count;

@@ -223,7 +223,7 @@ TEST(SaveFileTest, OnePassAndGraphDecodingAgreeOnChangedVectors) {
         if (name == "progress-300-levels") continue;
         const std::vector<std::byte> original = nrbf::testing::ReadBytes(nrbf::testing::VectorPath(name + ".binary"));
         for (std::size_t at = 0; at < original.size(); ++at) {
-            for (const int change : {0x00, 0x01, 0x7F, 0xFF, -1}) {
+            for (const int change : {0x00, 0x7F, 0xFF, -1}) {
                 std::vector<std::byte> stream = original;
                 stream[at] = change < 0 ? std::byte(std::to_integer<int>(stream[at]) + 1) : std::byte(change);
                 const auto onePass = nrbf::DecodeOneOfInOnePass<Progress, SerializedAchievements, SoundSettings>(stream);

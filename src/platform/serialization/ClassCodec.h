@@ -7,7 +7,12 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/serialization/ArrayCodec.h"
+#include "platform/serialization/EnumCodec.h"
 #include "platform/serialization/MemberCodec.h"
+#include "platform/serialization/ObjectCodec.h"
+#include "platform/serialization/PrimitiveCodec.h"
+#include "platform/serialization/TextCodec.h"
 
 namespace nrbf {
 

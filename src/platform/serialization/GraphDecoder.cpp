@@ -21,6 +21,13 @@ std::string KindName(std::uint8_t kind) {
     return "unknown record kind " + std::to_string(kind);
 }
 
+// "a String", "an Object".
+std::string WithArticle(const std::string& name) {
+    return (std::string("AEIOU").find(name[0]) == std::string::npos ? "a " : "an ") + name;
+}
+
+std::string ARecord(std::uint8_t kind) { return WithArticle(KindName(kind)) + " record"; }
+
 // Refuses a record kind that is wrong wherever it stands; returns for the kinds the decoder reads.
 void RefuseUnsupportedKind(std::uint8_t kind, std::size_t offset) {
     switch (kind) {
@@ -105,7 +112,7 @@ void GraphDecoder::ReadRecords() {
             case RecordType::ObjectNullMultiple:
             case RecordType::MemberReference:
             case RecordType::MemberPrimitiveTyped:
-                Refuse(start, "a ", KindName(kind), " record cannot stand outside a member or an array");
+                Refuse(start, ARecord(kind), " cannot stand outside a member or an array");
             default: break;
         }
         ReadObject(kind, start, false);
@@ -134,7 +141,7 @@ std::uint32_t GraphDecoder::ReadObject(std::uint8_t kind, std::size_t start, boo
         default: break;
     }
     RefuseUnsupportedKind(kind, start);
-    Refuse(start, "a ", KindName(kind), " record where an object belongs");
+    Refuse(start, ARecord(kind), " where an object belongs");
 }
 
 std::uint32_t GraphDecoder::ReadClass(bool systemClass, std::size_t start, bool inSlot) {
@@ -150,7 +157,7 @@ std::uint32_t GraphDecoder::ReadClass(bool systemClass, std::size_t start, bool 
     return index;
 }
 
-[[gnu::always_inline]] inline std::uint32_t GraphDecoder::ReadClassWithId(std::size_t start, bool inSlot) {
+std::uint32_t GraphDecoder::ReadClassWithId(std::size_t start, bool inSlot) {
     const std::size_t idOffset = in_.offset();
     const std::int32_t id = in_.ReadInt32("a ClassWithId's object id");
     const std::size_t metadataOffset = in_.offset();
@@ -167,7 +174,7 @@ std::uint32_t GraphDecoder::ReadClass(bool systemClass, std::size_t start, bool 
     return index;
 }
 
-[[gnu::always_inline]] inline std::uint32_t GraphDecoder::ReadString(std::size_t start) {
+std::uint32_t GraphDecoder::ReadString(std::size_t start) {
     const std::size_t idOffset = in_.offset();
     const std::int32_t id = in_.ReadInt32("a string's object id");
     const Graph::Text text = TextOf(in_.ReadString("a string value"));
@@ -175,7 +182,7 @@ std::uint32_t GraphDecoder::ReadClass(bool systemClass, std::size_t start, bool 
                      id, idOffset, false);
 }
 
-[[gnu::always_inline]] inline std::uint32_t GraphDecoder::ReadPrimitiveArray(std::size_t start) {
+std::uint32_t GraphDecoder::ReadPrimitiveArray(std::size_t start) {
     const std::size_t idOffset = in_.offset();
     const std::int32_t id = in_.ReadInt32("an array's object id");
     const std::size_t lengthOffset = in_.offset();
@@ -276,7 +283,7 @@ void GraphDecoder::FillSlots() {
             }
             if (!SlotAccepts(declared, kind)) {
                 RefuseUnsupportedKind(kind, start);
-                Refuse(start, "a ", KindName(kind), " record cannot stand where a ", Name(declared),
+                Refuse(start, ARecord(kind), " cannot stand where ", WithArticle(Name(declared)),
                        frame.items ? " item" : " member", " is declared");
             }
             if (kind == static_cast<std::uint8_t>(RecordType::MemberPrimitiveTyped)) {
@@ -305,7 +312,7 @@ void GraphDecoder::FillNullRun(Frame& frame, std::uint8_t kind, std::size_t star
     frame.next += static_cast<std::uint32_t>(count);
 }
 
-[[gnu::always_inline]] inline Slot GraphDecoder::ReadPrimitive(PrimitiveType type, const char* field) {
+Slot GraphDecoder::ReadPrimitive(PrimitiveType type, const char* field) {
     Slot slot{Graph::SlotKind::Primitive, type, 0, 0};
     const std::size_t offset = in_.offset();
     switch (FixedSize(type)) {
@@ -340,7 +347,7 @@ void GraphDecoder::ResolveReferences() {
     graph_.root_ = *root;
 }
 
-[[gnu::always_inline]] inline std::uint32_t GraphDecoder::AddRecord(const Record& record, std::int32_t id, std::size_t idOffset, bool mayBeNegative) {
+std::uint32_t GraphDecoder::AddRecord(const Record& record, std::int32_t id, std::size_t idOffset, bool mayBeNegative) {
     if (id == 0 || (id < 0 && !mayBeNegative)) Refuse(idOffset, "the object id ", id, " is not positive");
     const auto index = static_cast<std::uint32_t>(graph_.records_.size());
     if (id > 0) {
@@ -357,7 +364,7 @@ void GraphDecoder::ResolveReferences() {
     return index;
 }
 
-[[gnu::always_inline]] inline void GraphDecoder::OpenSlots(std::uint32_t record, std::int64_t count, bool items, std::size_t countOffset) {
+void GraphDecoder::OpenSlots(std::uint32_t record, std::int64_t count, bool items, std::size_t countOffset) {
     if (static_cast<std::uint64_t>(count) > slotBudget_)
         Refuse(countOffset, "the stream declares more than ", DecodeLimits::kMaxSlots, " members and array items in all");
     slotBudget_ -= static_cast<std::size_t>(count);

@@ -74,7 +74,7 @@ std::vector<Refusal> Refusals() {
     add("RemotingRecord", [](StreamBuilder& b) { b.Header().Byte(0x15); return 17; }, "remoting records (kind 21)");
     add("SecondHeader", [](StreamBuilder& b) { b.Header().Header(); return 17; }, "a second stream header");
     add("NullAtTopLevel", [](StreamBuilder& b) { b.Header().Null().End(); return 17; },
-        "a ObjectNull record cannot stand outside a member or an array");
+        "an ObjectNull record cannot stand outside a member or an array");
     add("TrailingBytes", [](StreamBuilder& b) {
         b = RootWithStringAndInt();
         b.String(3, "x").Int32(7).End();

@@ -1,0 +1,334 @@
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "platform/serialization/MemberCodec.h"
+#include "platform/serialization/ObjectCodec.h"
+#include "platform/serialization/PrimitiveCodec.h"
+#include "platform/serialization/TextCodec.h"
+
+namespace nrbf {
+
+// The items of a std::vector: how the array record is written and read.
+template <class V>
+struct ArrayCodec;
+
+template <PrimitiveValue P>
+struct ArrayCodec<P> {
+    static constexpr PrimitiveType kType = PrimitiveTraits<P>::type;
+    static TypeRef Declared() { return {BinaryType::PrimitiveArray, kType, {}, {}}; }
+    static bool Accepts(const Graph::DeclaredType& declared) {
+        return (declared.binaryType == BinaryType::PrimitiveArray && declared.primitive == kType) ||
+               declared.binaryType == BinaryType::Object;
+    }
+    static std::string Describe() { return "an array of " + Name(kType); }
+    static void WriteRecord(GraphWriter& writer, const void* object, std::int32_t id) {
+        const auto& items = *static_cast<const std::vector<P>*>(object);
+        writer.WritePrimitiveArrayHeader(id, items.size(), kType);
+        std::byte* out = writer.out().Append(items.size() * sizeof(P));
+        for (const P item : items) {
+            const std::uint64_t bits = ToBits(item);
+            for (std::size_t b = 0; b < sizeof(P); ++b) *out++ = static_cast<std::byte>(bits >> (8 * b));
+        }
+    }
+    static void ReadItems(GraphReader& reader, std::uint32_t record, std::vector<P>& items) {
+        const Graph& graph = reader.graph();
+        const Graph::Record& array = graph.record(record);
+        if (array.kind == Graph::RecordKind::PrimitiveArray && array.primitive == kType) {
+            const auto* bytes = reinterpret_cast<const std::uint8_t*>(graph.Payload(array).data());
+            if constexpr (std::is_same_v<P, bool>) {
+                items = std::vector<bool>(bytes, bytes + array.count);  // any byte but 0 reads as true
+            } else {
+                items.resize(array.count);
+                for (std::uint32_t i = 0; i < array.count; ++i) {
+                    std::uint64_t bits = 0;
+                    for (std::size_t b = 0; b < sizeof(P); ++b) bits |= std::uint64_t{bytes[i * sizeof(P) + b]} << (8 * b);
+                    items[i] = FromBits<P>(bits);
+                }
+            }
+            return;
+        }
+        if (array.kind == Graph::RecordKind::ItemArray && graph.ItemType(array).binaryType == BinaryType::Primitive &&
+            graph.ItemType(array).primitive == kType) {
+            items.resize(array.count);
+            const auto slots = graph.Slots(array);
+            for (std::uint32_t i = 0; i < array.count; ++i) items[i] = FromBits<P>(slots[i].bits);
+            return;
+        }
+        reader.Fail(record, DescribeRecord(graph, record) + " where " + Describe() + " belongs");
+    }
+    static void StreamRecord(StreamingReader& reader, std::uint8_t kind, std::int32_t id, void* target, std::uint32_t depth) {
+        StreamingReader::RequireDepth(depth);
+        if (kind != static_cast<std::uint8_t>(RecordType::ArraySinglePrimitive)) StreamingReader::GiveUp();
+        reader.IdentifyArray(id, false);
+        ByteReader& in = reader.in();
+        const std::int32_t length = in.ReadInt32("");
+        if (length < 0 || in.ReadByte("") != static_cast<std::uint8_t>(kType) ||
+            static_cast<std::uint64_t>(length) * sizeof(P) > in.remaining())
+            StreamingReader::GiveUp();
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(in.ReadBytes(static_cast<std::size_t>(length) * sizeof(P), "").data());
+        auto& items = *static_cast<std::vector<P>*>(target);
+        if constexpr (std::is_same_v<P, bool>) {
+            items = std::vector<bool>(bytes, bytes + length);  // any byte but 0 reads as true
+        } else {
+            items.resize(static_cast<std::size_t>(length));
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                std::uint64_t bits = 0;
+                std::memcpy(&bits, bytes + i * sizeof(P), sizeof(P));
+                items[i] = FromBits<P>(bits);
+            }
+        }
+    }
+};
+
+// Items that are references or nulls: strings and objects of saved classes.
+template <class Item>
+struct ReferenceItems {
+    static void WriteItems(GraphWriter& writer, const std::vector<Item>& items) {
+        std::size_t nulls = 0;
+        for (const Item& item : items) {
+            if (ArrayCodec<Item>::IsNull(item)) {
+                ++nulls;
+                continue;
+            }
+            if (nulls) writer.WriteNulls(nulls);
+            nulls = 0;
+            ArrayCodec<Item>::WriteItem(writer, item);
+        }
+        if (nulls) writer.WriteNulls(nulls);
+    }
+    static void ReadItems(GraphReader& reader, std::uint32_t record, std::vector<Item>& items) {
+        const Graph& graph = reader.graph();
+        const Graph::Record& array = graph.record(record);
+        if (array.kind != Graph::RecordKind::ItemArray || !ArrayCodec<Item>::AcceptsItems(graph.ItemType(array)))
+            reader.Fail(record, DescribeRecord(graph, record) + " where " + ArrayCodec<Item>::Describe() + " belongs");
+        const auto slots = graph.Slots(array);
+        items.clear();
+        items.resize(array.count);
+        for (std::uint32_t i = 0; i < array.count; ++i) {
+            try {
+                ArrayCodec<Item>::ReadItem(reader, slots[i], record, items[i]);
+            } catch (GraphReader::Failure& failure) {
+                GraphReader::AddItem(failure, i);
+                throw;
+            }
+        }
+    }
+    // The items of an array record, once its length has been read.
+    static void StreamItems(StreamingReader& reader, BinaryType itemType, std::int32_t length, std::vector<Item>& items,
+                            std::uint32_t depth) {
+        if (length < 0) StreamingReader::GiveUp();
+        reader.ChargeSlots(length);
+        items.clear();
+        items.resize(static_cast<std::size_t>(length));
+        for (std::size_t i = 0; i < items.size();) {
+            const std::uint8_t kind = reader.ReadSlotKind(itemType);
+            if (kind == static_cast<std::uint8_t>(RecordType::ObjectNull) ||
+                kind == static_cast<std::uint8_t>(RecordType::ObjectNullMultiple256) ||
+                kind == static_cast<std::uint8_t>(RecordType::ObjectNullMultiple)) {
+                if (!ArrayCodec<Item>::kNullable) StreamingReader::GiveUp();
+                i += reader.ReadNullRun(kind, static_cast<std::uint32_t>(items.size() - i));
+                continue;
+            }
+            ArrayCodec<Item>::StreamItem(reader, kind, items[i], depth);
+            ++i;
+        }
+    }
+};
+
+struct TextItems {
+    static TypeRef Declared() { return {BinaryType::StringArray, PrimitiveType::None, {}, {}}; }
+    static bool Accepts(const Graph::DeclaredType& declared) {
+        return declared.binaryType == BinaryType::StringArray || declared.binaryType == BinaryType::Object;
+    }
+    static bool AcceptsItems(const Graph::DeclaredType& item) {
+        return item.binaryType == BinaryType::String || item.binaryType == BinaryType::Object;
+    }
+    static std::string Describe() { return "an array of strings"; }
+    template <class Item>
+    static void StreamStrings(StreamingReader& reader, std::uint8_t kind, std::int32_t id, void* target, std::uint32_t depth) {
+        StreamingReader::RequireDepth(depth);
+        if (kind != static_cast<std::uint8_t>(RecordType::ArraySingleString)) StreamingReader::GiveUp();
+        reader.IdentifyArray(id, false);
+        ReferenceItems<Item>::StreamItems(reader, BinaryType::String, reader.in().ReadInt32(""),
+                                          *static_cast<std::vector<Item>*>(target), depth);
+    }
+};
+
+template <>
+struct ArrayCodec<std::string> : TextItems, ReferenceItems<std::string> {
+    static constexpr bool kNullable = false;
+    static bool IsNull(const std::string&) { return false; }
+    static void WriteItem(GraphWriter& writer, const std::string& item) { writer.WriteString(item); }
+    static void ReadItem(GraphReader& reader, const Graph::Slot& slot, std::uint32_t owner, std::string& item) {
+        MemberCodec<std::string>::Read(reader, slot, owner, item);
+    }
+    static void StreamItem(StreamingReader& reader, std::uint8_t kind, std::string& item, std::uint32_t) {
+        item = std::string(*TextCodec::StreamText(reader, kind));  // nulls are taken before
+    }
+    static void WriteRecord(GraphWriter& writer, const void* object, std::int32_t id) {
+        const auto& items = *static_cast<const std::vector<std::string>*>(object);
+        writer.WriteStringArrayHeader(id, items.size());
+        WriteItems(writer, items);
+    }
+    static void StreamRecord(StreamingReader& reader, std::uint8_t kind, std::int32_t id, void* target, std::uint32_t depth) {
+        StreamStrings<std::string>(reader, kind, id, target, depth);
+    }
+};
+
+template <>
+struct ArrayCodec<std::optional<std::string>> : TextItems, ReferenceItems<std::optional<std::string>> {
+    static constexpr bool kNullable = true;
+    static bool IsNull(const std::optional<std::string>& item) { return !item; }
+    static void WriteItem(GraphWriter& writer, const std::optional<std::string>& item) { writer.WriteString(*item); }
+    static void ReadItem(GraphReader& reader, const Graph::Slot& slot, std::uint32_t owner, std::optional<std::string>& item) {
+        MemberCodec<std::optional<std::string>>::Read(reader, slot, owner, item);
+    }
+    static void StreamItem(StreamingReader& reader, std::uint8_t kind, std::optional<std::string>& item, std::uint32_t) {
+        item.emplace(*TextCodec::StreamText(reader, kind));
+    }
+    static void WriteRecord(GraphWriter& writer, const void* object, std::int32_t id) {
+        const auto& items = *static_cast<const std::vector<std::optional<std::string>>*>(object);
+        writer.WriteStringArrayHeader(id, items.size());
+        WriteItems(writer, items);
+    }
+    static void StreamRecord(StreamingReader& reader, std::uint8_t kind, std::int32_t id, void* target, std::uint32_t depth) {
+        StreamStrings<std::optional<std::string>>(reader, kind, id, target, depth);
+    }
+};
+
+// Arrays of a saved class: declared as the class "Name[]", written as a single-dimension
+// BinaryArray of references.
+template <SavedClass R>
+struct ObjectItems {
+    static TypeRef Declared() {
+        TypeRef type = ObjectCodec<R>::Declared();
+        type.className += "[]";
+        return type;
+    }
+    static bool Accepts(const Graph::DeclaredType& declared) {
+        return DeclaredAsClass(declared) || declared.binaryType == BinaryType::ObjectArray;
+    }
+    static bool AcceptsItems(const Graph::DeclaredType& item) { return DeclaredAsClass(item); }
+    static std::string Describe() { return "an array of " + std::string(TypeIdentity<R>::name); }
+    template <class Item>
+    static void WriteArray(GraphWriter& writer, const void* object, std::int32_t id) {
+        const auto& items = *static_cast<const std::vector<Item>*>(object);
+        static const TypeRef itemType = ObjectCodec<R>::Declared();
+        writer.WriteClassArrayHeader(id, items.size(), itemType);
+        ReferenceItems<Item>::WriteItems(writer, items);
+    }
+    template <class Item>
+    static void StreamArray(StreamingReader& reader, std::uint8_t kind, std::int32_t id, void* target, std::uint32_t depth) {
+        StreamingReader::RequireDepth(depth);
+        if (kind != static_cast<std::uint8_t>(RecordType::BinaryArray)) StreamingReader::GiveUp();
+        reader.IdentifyArray(id, false);
+        ByteReader& in = reader.in();
+        if (in.ReadByte("") != kSingleArray || in.ReadInt32("") != 1) StreamingReader::GiveUp();
+        const std::int32_t length = in.ReadInt32("");
+        const Graph::DeclaredType itemType = reader.ReadItemType();
+        if (!AcceptsItems(itemType)) StreamingReader::GiveUp();
+        ReferenceItems<Item>::StreamItems(reader, itemType.binaryType, length, *static_cast<std::vector<Item>*>(target), depth);
+    }
+};
+
+template <SavedClass R>
+struct ArrayCodec<R> : ObjectItems<R>, ReferenceItems<R> {
+    static constexpr bool kNullable = false;
+    static bool IsNull(const R&) { return false; }
+    static void WriteItem(GraphWriter& writer, const R& item) { ObjectCodec<R>::WriteObject(writer, item); }
+    static void ReadItem(GraphReader& reader, const Graph::Slot& slot, std::uint32_t owner, R& item) {
+        MemberCodec<R>::Read(reader, slot, owner, item);
+    }
+    static void StreamItem(StreamingReader& reader, std::uint8_t kind, R& item, std::uint32_t depth) {
+        ObjectCodec<R>::StreamObject(reader, kind, [&] { return &item; }, depth);
+    }
+    static void WriteRecord(GraphWriter& writer, const void* object, std::int32_t id) {
+        ObjectItems<R>::template WriteArray<R>(writer, object, id);
+    }
+    static void StreamRecord(StreamingReader& reader, std::uint8_t kind, std::int32_t id, void* target, std::uint32_t depth) {
+        ObjectItems<R>::template StreamArray<R>(reader, kind, id, target, depth);
+    }
+};
+
+template <SavedClass R>
+struct ArrayCodec<std::optional<R>> : ObjectItems<R>, ReferenceItems<std::optional<R>> {
+    static constexpr bool kNullable = true;
+    static bool IsNull(const std::optional<R>& item) { return !item; }
+    static void WriteItem(GraphWriter& writer, const std::optional<R>& item) { ObjectCodec<R>::WriteObject(writer, *item); }
+    static void ReadItem(GraphReader& reader, const Graph::Slot& slot, std::uint32_t owner, std::optional<R>& item) {
+        MemberCodec<std::optional<R>>::Read(reader, slot, owner, item);
+    }
+    static void StreamItem(StreamingReader& reader, std::uint8_t kind, std::optional<R>& item, std::uint32_t depth) {
+        ObjectCodec<R>::StreamObject(reader, kind, [&] { return &item.emplace(); }, depth);
+    }
+    static void WriteRecord(GraphWriter& writer, const void* object, std::int32_t id) {
+        ObjectItems<R>::template WriteArray<std::optional<R>>(writer, object, id);
+    }
+    static void StreamRecord(StreamingReader& reader, std::uint8_t kind, std::int32_t id, void* target, std::uint32_t depth) {
+        ObjectItems<R>::template StreamArray<std::optional<R>>(reader, kind, id, target, depth);
+    }
+};
+
+// An array member, by reference to its own record.
+template <class Item>
+struct ArrayMember {
+    static TypeRef Declared() { return ArrayCodec<Item>::Declared(); }
+    static bool Accepts(const Graph::DeclaredType& declared) { return ArrayCodec<Item>::Accepts(declared); }
+    static std::string Describe() { return ArrayCodec<Item>::Describe(); }
+    static void WriteArray(GraphWriter& writer, const std::vector<Item>& items) {
+        writer.WriteReference(&items, &ArrayCodec<Item>::WriteRecord);
+    }
+    static void ReadArray(GraphReader& reader, std::uint32_t record, std::vector<Item>& items) {
+        reader.Enter(record);
+        ArrayCodec<Item>::ReadItems(reader, record, items);
+        reader.Leave(record);
+    }
+    // A reference to the array, or null; false for null.
+    static bool StreamArray(StreamingReader& reader, const Graph::DeclaredType& declared, const auto& target, std::uint32_t depth) {
+        const std::uint8_t kind = reader.ReadSlotKind(declared.binaryType);
+        if (kind == static_cast<std::uint8_t>(RecordType::ObjectNull)) return false;
+        if (kind != static_cast<std::uint8_t>(RecordType::MemberReference)) StreamingReader::GiveUp();
+        reader.Await(reader.in().ReadInt32(""), target(), &ArrayCodec<Item>::StreamRecord, depth + 1);
+        return true;
+    }
+};
+
+template <class Item>
+struct MemberCodec<std::vector<Item>> : ArrayMember<Item> {
+    static void Write(GraphWriter& writer, const std::vector<Item>& value) { ArrayMember<Item>::WriteArray(writer, value); }
+    static void Read(GraphReader& reader, const Graph::Slot& slot, std::uint32_t owner, std::vector<Item>& value) {
+        if (slot.kind != Graph::SlotKind::Object) reader.Fail(owner, "null where " + ArrayMember<Item>::Describe() + " belongs");
+        ArrayMember<Item>::ReadArray(reader, slot.record, value);
+    }
+    static void Stream(StreamingReader& reader, const Graph::DeclaredType& declared, std::vector<Item>& value, std::uint32_t depth) {
+        if (!ArrayMember<Item>::StreamArray(reader, declared, [&] { return &value; }, depth)) StreamingReader::GiveUp();
+    }
+};
+
+template <class Item>
+struct MemberCodec<std::optional<std::vector<Item>>> : ArrayMember<Item> {
+    static void Write(GraphWriter& writer, const std::optional<std::vector<Item>>& value) {
+        if (value) ArrayMember<Item>::WriteArray(writer, *value);
+        else writer.WriteNull();
+    }
+    static void Read(GraphReader& reader, const Graph::Slot& slot, std::uint32_t owner, std::optional<std::vector<Item>>& value) {
+        if (slot.kind == Graph::SlotKind::Null) {
+            value.reset();
+            return;
+        }
+        if (slot.kind != Graph::SlotKind::Object) reader.Fail(owner, "a primitive where " + ArrayMember<Item>::Describe() + " belongs");
+        ArrayMember<Item>::ReadArray(reader, slot.record, value.emplace());
+    }
+    static void Stream(StreamingReader& reader, const Graph::DeclaredType& declared, std::optional<std::vector<Item>>& value,
+                       std::uint32_t depth) {
+        if (!ArrayMember<Item>::StreamArray(reader, declared, [&] { return &value.emplace(); }, depth)) value.reset();
+    }
+};
+
+}  // namespace nrbf
