@@ -1,6 +1,5 @@
 #include "progress/BrontovexProgressManager.h"
 
-#include <algorithm>
 
 #include "ads/AdsConfigs.h"
 #include "platform/engine/core/Engine.h"
@@ -66,7 +65,7 @@ void BrontovexProgressManager::InitializeStars() {
     const std::string active = ActiveSceneName();
     for (const SceneProgress& level : Scenes)
         if (level.SceneName == active)
-            CurrentStars = static_cast<float>(std::count(level.CollectedStars.begin(), level.CollectedStars.end(), true));
+            CurrentStars = static_cast<float>(level.CollectedStars.Count());
 }
 
 void BrontovexProgressManager::OnEvent(const framework::StarEvent& event) {
@@ -77,7 +76,7 @@ void BrontovexProgressManager::OnEvent(const framework::StarEvent& event) {
                                " is outside its " + std::to_string(level.CollectedStars.size()) + " stars; ignored");
             continue;
         }
-        level.CollectedStars[static_cast<std::size_t>(event.StarID)] = true;
+        level.CollectedStars.Set(static_cast<std::size_t>(event.StarID));
         CurrentStars += 1.f;
     }
 }

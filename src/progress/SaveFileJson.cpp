@@ -27,6 +27,11 @@ struct IsVector : std::false_type {};
 template <class T>
 struct IsVector<std::vector<T>> : std::true_type {};
 
+template <class T>
+struct IsList : IsVector<T> {};
+template <>
+struct IsList<StarFlags> : std::true_type {};
+
 const char* KindOf(const Json& value) {
     switch (value.type()) {
         case Json::value_t::null: return "null";
@@ -107,9 +112,9 @@ Json ToJsonValue(const V& value) {
         return name.empty() ? Json(static_cast<std::underlying_type_t<V>>(value)) : Json(std::string(name));
     } else if constexpr (IsOptional<V>::value) {
         return value ? ToJsonValue<typename V::value_type>(*value) : Json(nullptr);
-    } else if constexpr (IsVector<V>::value) {
+    } else if constexpr (IsList<V>::value) {
         Json items = Json::array();
-        for (const auto& item : value) items.push_back(ToJsonValue<typename V::value_type>(item));
+        for (const auto& item : value) items.push_back(ToJsonValue<std::remove_cvref_t<decltype(item)>>(item));
         return items;
     } else {
         Json object = Json::object();
@@ -202,6 +207,15 @@ void FromJsonValue(const Json& in, V& out, const std::string& path) {
             FromJsonValue<typename V::value_type>(in[i], item, path + "[" + std::to_string(i) + "]");
             out.push_back(std::move(item));
         }
+    } else if constexpr (std::is_same_v<V, StarFlags>) {
+        if (!in.is_array()) Expected(path, "an array", in);
+        StarFlags flags(in.size());
+        for (std::size_t i = 0; i < in.size(); ++i) {
+            bool collected = false;
+            FromJsonValue<bool>(in[i], collected, path + "[" + std::to_string(i) + "]");
+            flags.Set(i, collected);
+        }
+        out = std::move(flags);
     } else {
         RecordFromJson(in, out, path, false);
     }

@@ -5,7 +5,7 @@ namespace brontovex {
 void SceneProgress::Reset() {
     LevelComplete = false;
     LevelUnlocked = false;
-    for (auto&& star : CollectedStars) star = false;
+    CollectedStars.ClearAll();
 }
 
 }  // namespace brontovex

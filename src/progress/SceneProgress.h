@@ -2,10 +2,12 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/serialization/TypeIdentity.h"
 #include "progress/SaveLibrary.h"
+#include "progress/StarFlags.h"
+#include "progress/StarFlagsField.h"
+#include "progress/StarFlagsMember.h"
 
 namespace brontovex {
 
@@ -14,7 +16,7 @@ struct SceneProgress {
     std::string SceneName;  // the key of every lookup
     bool LevelComplete = false;
     bool LevelUnlocked = false;
-    std::vector<bool> CollectedStars;  // one per star of the level; its length is level data
+    StarFlags CollectedStars;  // one per star of the level; its length is level data
 
     // Clears both flags and every star; the name and the number of stars stay.
     void Reset();

@@ -18,7 +18,7 @@ namespace {
 using framework::GameEvent;
 using framework::GameEventTypes;
 
-SceneProgress Level(const std::string& name, bool complete, bool unlocked, std::vector<bool> stars) {
+SceneProgress Level(const std::string& name, bool complete, bool unlocked, StarFlags stars) {
     return {name, complete, unlocked, std::move(stars)};
 }
 
@@ -107,20 +107,20 @@ TEST_F(BrontovexProgressManagerTest, AStarIsFlaggedAndCountedForAnySceneOfTheLis
     framework::StarEvent::Trigger("BrontovexLevel2", 0);  // in the list, not running: still counted
     framework::StarEvent::Trigger("Elsewhere", 0);
     EXPECT_EQ(progress.CurrentStars, 3.f);
-    EXPECT_EQ(progress.Scenes[0].CollectedStars, (std::vector<bool>{false, true, true}));
-    EXPECT_EQ(progress.Scenes[1].CollectedStars, (std::vector<bool>{true, false}));
+    EXPECT_EQ(progress.Scenes[0].CollectedStars, (StarFlags{false, true, true}));
+    EXPECT_EQ(progress.Scenes[1].CollectedStars, (StarFlags{true, false}));
     EXPECT_FALSE(SavedFile());
     EXPECT_TRUE(log.Lines().empty());
 
     for (int outside : {3, -1}) framework::StarEvent::Trigger("BrontovexLevel1", outside);
     EXPECT_EQ(progress.CurrentStars, 3.f);
-    EXPECT_EQ(progress.Scenes[0].CollectedStars, (std::vector<bool>{false, true, true}));
+    EXPECT_EQ(progress.Scenes[0].CollectedStars, (StarFlags{false, true, true}));
     EXPECT_EQ(log.Texts(engine::LogLevel::Error),
               (std::vector<std::string>{"[BrontovexProgressManager.OnStarEvent] star 3 of BrontovexLevel1 is outside its 3 stars; ignored",
                                         "[BrontovexProgressManager.OnStarEvent] star -1 of BrontovexLevel1 is outside its 3 stars; ignored"}));
 
     GameEvent::Trigger(GameEventTypes::PlayerDeath);
-    EXPECT_EQ((*SavedFile()->Scenes)[1]->CollectedStars, (std::vector<bool>{true, false}));
+    EXPECT_EQ((*SavedFile()->Scenes)[1]->CollectedStars, (StarFlags{true, false}));
 }
 
 class ContinueTest : public BrontovexProgressManagerFixture {
@@ -183,7 +183,7 @@ TEST_F(BrontovexProgressManagerTest, ANewGameResetsTheLevelsAndKeepsTheAdStateAn
     EXPECT_TRUE(fresh.HasBeatenGame);
     EXPECT_EQ(fresh.CurrentStars, 0.f);
     EXPECT_EQ(Game().CurrentLives, 3);
-    EXPECT_EQ(SavedFile()->Scenes->at(0)->CollectedStars, (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(SavedFile()->Scenes->at(0)->CollectedStars, (StarFlags{false, false, false}));
     EXPECT_FALSE(SavedFile()->Scenes->at(0)->LevelUnlocked);
 
     // With a file, both come from it.

@@ -58,8 +58,10 @@ public:
                 scenes.insert(scenes.end(), std::min<std::size_t>(levels - scenes.size(), 1 + Below(300)), std::nullopt);
                 continue;
             }
-            SceneProgress scene{Name(), Chance(0.5), Chance(0.5), {}};
-            for (std::size_t star = Below(8); star > 0; --star) scene.CollectedStars.push_back(Chance(0.5));
+            // Now and then more stars than a level's flags hold in place.
+            std::vector<bool> stars(Chance(0.02) ? 65 + Below(100) : Below(8));
+            for (auto&& star : stars) star = Chance(0.5);
+            SceneProgress scene{Name(), Chance(0.5), Chance(0.5), StarFlags(stars.begin(), stars.end())};
             scenes.push_back(std::move(scene));
         }
         return progress;

@@ -286,8 +286,14 @@ TEST_F(SaveFileOnDiskTest, ReadsBackWhatItWrote) {
     Progress progress;
     progress.MaximumLives = 3;
     progress.Scenes.emplace().push_back(SceneProgress{"Höhle", true, false, {false, true}});
+    // More stars than a level holds in place, read in one pass and through the graph.
+    StarFlags many(100);
+    many.Set(64);
+    many.Set(99);
+    progress.Scenes->push_back(SceneProgress{"Lang", false, true, many});
     SaveFile::Write(file, progress);
     EXPECT_EQ(SaveFile::Read(file), SaveRecord(progress));
+    EXPECT_EQ(nrbf::Decode<Progress>(nrbf::GraphDecoder::Decode(SaveFile::Encode(progress))), progress);
 }
 
 }  // namespace

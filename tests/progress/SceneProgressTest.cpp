@@ -13,14 +13,15 @@ namespace brontovex {
 namespace {
 
 TEST(SceneProgressTest, ResetClearsTheFlagsAndStarsAndKeepsTheNameAndTheLength) {
-    const std::vector<std::vector<bool>> starSets = {{}, {true}, {true, false, true, true, false}};
-    for (const std::vector<bool>& stars : starSets) {
+    // Past 64 stars the flags spill out of the object.
+    const std::vector<StarFlags> starSets = {{}, {true}, {true, false, true, true, false}, StarFlags(130, true)};
+    for (const StarFlags& stars : starSets) {
         SceneProgress scene{"BrontovexLevel2", true, true, stars};
         scene.Reset();
         EXPECT_EQ(scene.SceneName, "BrontovexLevel2");
         EXPECT_FALSE(scene.LevelComplete);
         EXPECT_FALSE(scene.LevelUnlocked);
-        EXPECT_EQ(scene.CollectedStars, std::vector<bool>(stars.size(), false));
+        EXPECT_EQ(scene.CollectedStars, StarFlags(stars.size(), false));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <ranges>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -14,12 +15,15 @@
 
 namespace nrbf {
 
-// The items of a std::vector: how the array record is written and read.
-template <class V>
+// The items of a list (a std::vector, or a list type of the caller's that has its interface):
+// how the array record is written and read.
+template <class V, class Items = std::vector<V>>
 struct ArrayCodec;
 
-template <PrimitiveValue P>
-struct ArrayCodec<P> {
+// Lists of primitives. Besides std::vector, a list of bool may be any type constructible from an
+// iterator range of values convertible to bool, with size() and iteration.
+template <PrimitiveValue P, class Items>
+struct ArrayCodec<P, Items> {
     static constexpr PrimitiveType kType = PrimitiveTraits<P>::type;
     static TypeRef Declared() { return {BinaryType::PrimitiveArray, kType, {}, {}}; }
     static bool Accepts(const Graph::DeclaredType& declared) {
@@ -28,7 +32,7 @@ struct ArrayCodec<P> {
     }
     static std::string Describe() { return "an array of " + Name(kType); }
     static void WriteRecord(GraphWriter& writer, const void* object, std::int32_t id) {
-        const auto& items = *static_cast<const std::vector<P>*>(object);
+        const auto& items = *static_cast<const Items*>(object);
         writer.WritePrimitiveArrayHeader(id, items.size(), kType);
         std::byte* out = writer.out().Append(items.size() * sizeof(P));
         for (const P item : items) {
@@ -36,13 +40,13 @@ struct ArrayCodec<P> {
             for (std::size_t b = 0; b < sizeof(P); ++b) *out++ = static_cast<std::byte>(bits >> (8 * b));
         }
     }
-    static void ReadItems(GraphReader& reader, std::uint32_t record, std::vector<P>& items) {
+    static void ReadItems(GraphReader& reader, std::uint32_t record, Items& items) {
         const Graph& graph = reader.graph();
         const Graph::Record& array = graph.record(record);
         if (array.kind == Graph::RecordKind::PrimitiveArray && array.primitive == kType) {
             const auto* bytes = reinterpret_cast<const std::uint8_t*>(graph.Payload(array).data());
             if constexpr (std::is_same_v<P, bool>) {
-                items = std::vector<bool>(bytes, bytes + array.count);  // any byte but 0 reads as true
+                items = Items(bytes, bytes + array.count);  // any byte but 0 reads as true
             } else {
                 items.resize(array.count);
                 for (std::uint32_t i = 0; i < array.count; ++i) {
@@ -55,9 +59,8 @@ struct ArrayCodec<P> {
         }
         if (array.kind == Graph::RecordKind::ItemArray && graph.ItemType(array).binaryType == BinaryType::Primitive &&
             graph.ItemType(array).primitive == kType) {
-            items.resize(array.count);
-            const auto slots = graph.Slots(array);
-            for (std::uint32_t i = 0; i < array.count; ++i) items[i] = FromBits<P>(slots[i].bits);
+            const auto values = graph.Slots(array) | std::views::transform([](const Graph::Slot& slot) { return FromBits<P>(slot.bits); });
+            items = Items(values.begin(), values.end());
             return;
         }
         reader.Fail(record, DescribeRecord(graph, record) + " where " + Describe() + " belongs");
@@ -72,9 +75,9 @@ struct ArrayCodec<P> {
             static_cast<std::uint64_t>(length) * sizeof(P) > in.remaining())
             StreamingReader::GiveUp();
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(in.ReadBytes(static_cast<std::size_t>(length) * sizeof(P), "").data());
-        auto& items = *static_cast<std::vector<P>*>(target);
+        auto& items = *static_cast<Items*>(target);
         if constexpr (std::is_same_v<P, bool>) {
-            items = std::vector<bool>(bytes, bytes + length);  // any byte but 0 reads as true
+            items = Items(bytes, bytes + length);  // any byte but 0 reads as true
         } else {
             items.resize(static_cast<std::size_t>(length));
             for (std::size_t i = 0; i < items.size(); ++i) {
@@ -276,17 +279,16 @@ struct ArrayCodec<std::optional<R>> : ObjectItems<R>, ReferenceItems<std::option
 };
 
 // An array member, by reference to its own record.
-template <class Item>
+template <class Item, class Items>
 struct ArrayMember {
-    static TypeRef Declared() { return ArrayCodec<Item>::Declared(); }
-    static bool Accepts(const Graph::DeclaredType& declared) { return ArrayCodec<Item>::Accepts(declared); }
-    static std::string Describe() { return ArrayCodec<Item>::Describe(); }
-    static void WriteArray(GraphWriter& writer, const std::vector<Item>& items) {
-        writer.WriteReference(&items, &ArrayCodec<Item>::WriteRecord);
-    }
-    static void ReadArray(GraphReader& reader, std::uint32_t record, std::vector<Item>& items) {
+    using Codec = ArrayCodec<Item, Items>;
+    static TypeRef Declared() { return Codec::Declared(); }
+    static bool Accepts(const Graph::DeclaredType& declared) { return Codec::Accepts(declared); }
+    static std::string Describe() { return Codec::Describe(); }
+    static void WriteArray(GraphWriter& writer, const Items& items) { writer.WriteReference(&items, &Codec::WriteRecord); }
+    static void ReadArray(GraphReader& reader, std::uint32_t record, Items& items) {
         reader.Enter(record);
-        ArrayCodec<Item>::ReadItems(reader, record, items);
+        Codec::ReadItems(reader, record, items);
         reader.Leave(record);
     }
     // A reference to the array, or null; false for null.
@@ -294,27 +296,34 @@ struct ArrayMember {
         const std::uint8_t kind = reader.ReadSlotKind(declared.binaryType);
         if (kind == static_cast<std::uint8_t>(RecordType::ObjectNull)) return false;
         if (kind != static_cast<std::uint8_t>(RecordType::MemberReference)) StreamingReader::GiveUp();
-        reader.Await(reader.in().ReadInt32(""), target(), &ArrayCodec<Item>::StreamRecord, depth + 1);
+        reader.Await(reader.in().ReadInt32(""), target(), &Codec::StreamRecord, depth + 1);
         return true;
     }
 };
 
-template <class Item>
-struct MemberCodec<std::vector<Item>> : ArrayMember<Item> {
-    static void Write(GraphWriter& writer, const std::vector<Item>& value) { ArrayMember<Item>::WriteArray(writer, value); }
-    static void Read(GraphReader& reader, const Graph::Slot& slot, std::uint32_t owner, std::vector<Item>& value) {
-        if (slot.kind != Graph::SlotKind::Object) reader.Fail(owner, "null where " + ArrayMember<Item>::Describe() + " belongs");
-        ArrayMember<Item>::ReadArray(reader, slot.record, value);
+// A list member that may not be null. MemberCodec<L> of a list type of the caller's derives from
+// ListMember<Item, L>.
+template <class Item, class Items>
+struct ListMember : ArrayMember<Item, Items> {
+    using Array = ArrayMember<Item, Items>;
+    static void Write(GraphWriter& writer, const Items& value) { Array::WriteArray(writer, value); }
+    static void Read(GraphReader& reader, const Graph::Slot& slot, std::uint32_t owner, Items& value) {
+        if (slot.kind != Graph::SlotKind::Object) reader.Fail(owner, "null where " + Array::Describe() + " belongs");
+        Array::ReadArray(reader, slot.record, value);
     }
-    static void Stream(StreamingReader& reader, const Graph::DeclaredType& declared, std::vector<Item>& value, std::uint32_t depth) {
-        if (!ArrayMember<Item>::StreamArray(reader, declared, [&] { return &value; }, depth)) StreamingReader::GiveUp();
+    static void Stream(StreamingReader& reader, const Graph::DeclaredType& declared, Items& value, std::uint32_t depth) {
+        if (!Array::StreamArray(reader, declared, [&] { return &value; }, depth)) StreamingReader::GiveUp();
     }
 };
 
 template <class Item>
-struct MemberCodec<std::optional<std::vector<Item>>> : ArrayMember<Item> {
+struct MemberCodec<std::vector<Item>> : ListMember<Item, std::vector<Item>> {};
+
+template <class Item>
+struct MemberCodec<std::optional<std::vector<Item>>> : ArrayMember<Item, std::vector<Item>> {
+    using Array = ArrayMember<Item, std::vector<Item>>;
     static void Write(GraphWriter& writer, const std::optional<std::vector<Item>>& value) {
-        if (value) ArrayMember<Item>::WriteArray(writer, *value);
+        if (value) Array::WriteArray(writer, *value);
         else writer.WriteNull();
     }
     static void Read(GraphReader& reader, const Graph::Slot& slot, std::uint32_t owner, std::optional<std::vector<Item>>& value) {
@@ -322,12 +331,12 @@ struct MemberCodec<std::optional<std::vector<Item>>> : ArrayMember<Item> {
             value.reset();
             return;
         }
-        if (slot.kind != Graph::SlotKind::Object) reader.Fail(owner, "a primitive where " + ArrayMember<Item>::Describe() + " belongs");
-        ArrayMember<Item>::ReadArray(reader, slot.record, value.emplace());
+        if (slot.kind != Graph::SlotKind::Object) reader.Fail(owner, "a primitive where " + Array::Describe() + " belongs");
+        Array::ReadArray(reader, slot.record, value.emplace());
     }
     static void Stream(StreamingReader& reader, const Graph::DeclaredType& declared, std::optional<std::vector<Item>>& value,
                        std::uint32_t depth) {
-        if (!ArrayMember<Item>::StreamArray(reader, declared, [&] { return &value.emplace(); }, depth)) value.reset();
+        if (!Array::StreamArray(reader, declared, [&] { return &value.emplace(); }, depth)) value.reset();
     }
 };
 
