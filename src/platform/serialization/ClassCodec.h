@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -69,12 +70,33 @@ struct ClassCodec {
     // The member values of a class record whose class has been read, in stream order.
     static void StreamMembers(StreamingReader& reader, std::uint32_t layout, T& value, std::uint32_t depth) {
         const Schema& schema = Get();
-        const auto expectedOf = reader.Bind(layout, &schema, schema.expected);
-        for (std::uint32_t j = 0; j < expectedOf.size(); ++j)
-            schema.members[expectedOf[j]]->Stream(reader, reader.MemberType(layout, j), value, depth);
+        const StreamingReader::MemberOrder order = reader.Bind(layout, &schema, schema.expected);
+        if (order.asExpected) {
+            // The usual case, read member after member with no call through the schema.
+            InDeclaredOrder members{reader, layout, value, depth};
+            T::Reflect(members);
+            return;
+        }
+        for (std::uint32_t j = 0; j < order.expectedOf.size(); ++j)
+            schema.members[order.expectedOf[j]]->Stream(reader, reader.MemberType(layout, j), value, depth);
     }
 
 private:
+    // What T::Reflect is given to stream a record whose members come in the declared order.
+    struct InDeclaredOrder {
+        template <class V, class C>
+        InDeclaredOrder& Field(std::string_view, V C::*field) {
+            MemberCodec<V>::Stream(reader, reader.MemberType(layout, next++), value.*static_cast<V T::*>(field), depth);
+            return *this;
+        }
+
+        StreamingReader& reader;
+        std::uint32_t layout;
+        T& value;
+        std::uint32_t depth;
+        std::uint32_t next = 0;
+    };
+
     struct Member {
         virtual ~Member() = default;
         virtual void Write(GraphWriter& writer, const T& object) const = 0;

@@ -162,11 +162,11 @@ std::uint32_t GraphDecoder::ReadClassWithId(std::size_t start, bool inSlot) {
     const std::int32_t id = in_.ReadInt32("a ClassWithId's object id");
     const std::size_t metadataOffset = in_.offset();
     const std::int32_t metadataId = in_.ReadInt32("a ClassWithId's metadata id");
-    const auto metadata = ids_.Find(metadataId);
-    if (!metadata || graph_.records_[*metadata].kind != RecordKind::Class)
+    const std::uint32_t metadata = ids_.Find(metadataId);
+    if (metadata == IdIndex::kAbsent || graph_.records_[metadata].kind != RecordKind::Class)
         Refuse(metadataOffset, "ClassWithId takes its class from object ", metadataId,
                ", but no class record with that id comes before it");
-    const std::uint32_t layout = graph_.records_[*metadata].layout;
+    const std::uint32_t layout = graph_.records_[metadata].layout;
     const std::uint32_t index =
         AddRecord({RecordKind::Class, PrimitiveType::None, 0, static_cast<std::uint32_t>(start), layout, 0, 0, 0}, id,
                   idOffset, inSlot);
@@ -335,16 +335,16 @@ Slot GraphDecoder::ReadPrimitive(PrimitiveType type, const char* field) {
 
 void GraphDecoder::ResolveReferences() {
     for (const PendingReference& reference : references_) {
-        const auto target = ids_.Find(reference.id);
-        if (!target) Refuse(reference.offset, "a reference to object ", reference.id, ", which the stream lacks");
-        if (graph_.records_[*target].kind == RecordKind::Library)
+        const std::uint32_t target = ids_.Find(reference.id);
+        if (target == IdIndex::kAbsent) Refuse(reference.offset, "a reference to object ", reference.id, ", which the stream lacks");
+        if (graph_.records_[target].kind == RecordKind::Library)
             Refuse(reference.offset, "a reference to library ", reference.id, " where an object belongs");
-        graph_.slots_[reference.slot].record = *target;
+        graph_.slots_[reference.slot].record = target;
     }
-    const auto root = ids_.Find(rootId_);
-    if (!root || graph_.records_[*root].kind == RecordKind::Library)
+    const std::uint32_t root = ids_.Find(rootId_);
+    if (root == IdIndex::kAbsent || graph_.records_[root].kind == RecordKind::Library)
         Refuse(1, "the root object ", rootId_, " is not in the stream");
-    graph_.root_ = *root;
+    graph_.root_ = root;
 }
 
 std::uint32_t GraphDecoder::AddRecord(const Record& record, std::int32_t id, std::size_t idOffset, bool mayBeNegative) {
@@ -353,7 +353,7 @@ std::uint32_t GraphDecoder::AddRecord(const Record& record, std::int32_t id, std
     if (id > 0) {
         if (!ids_.Insert(id, index))
             Refuse(idOffset, "the object id ", id, " is used twice (first by the record at offset ",
-                   graph_.records_[*ids_.Find(id)].offset, ")");
+                   graph_.records_[ids_.Find(id)].offset, ")");
     } else {
         // Negative ids belong to inline values, which nothing references; only a later
         // ClassWithId looks them up, so a repeated one names the latest.
@@ -384,8 +384,8 @@ void GraphDecoder::OpenSlots(std::uint32_t record, std::int64_t count, bool item
 
 std::function<bool(std::int32_t)> GraphDecoder::IsLibrary() const {
     return [this](std::int32_t id) {
-        const auto library = ids_.Find(id);
-        return library && graph_.records_[*library].kind == RecordKind::Library;
+        const std::uint32_t library = ids_.Find(id);
+        return library != IdIndex::kAbsent && graph_.records_[library].kind == RecordKind::Library;
     };
 }
 

@@ -37,11 +37,10 @@ void IdIndex::Assign(std::int32_t id, std::uint32_t record) {
     entry = {id, record};
 }
 
-std::optional<std::uint32_t> IdIndex::FindHashed(std::int32_t id) const {
-    if (id == 0) return std::nullopt;
+std::uint32_t IdIndex::FindHashed(std::int32_t id) const {
+    if (id == 0) return kAbsent;
     const Entry& entry = hashed_[Probe(id)];
-    if (entry.id != id) return std::nullopt;
-    return entry.record;
+    return entry.id == id ? entry.record : kAbsent;
 }
 
 std::size_t IdIndex::Probe(std::int32_t id) const {

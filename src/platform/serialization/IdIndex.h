@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 namespace nrbf {
@@ -12,6 +11,10 @@ namespace nrbf {
 // process, so that a stream cannot choose ids that all collide.
 class IdIndex {
 public:
+    // What Find gives for an id that is not present. (A plain index rather than an optional keeps
+    // the result in a register on the decoder's hottest path.)
+    static constexpr std::uint32_t kAbsent = 0xFFFFFFFFu;
+
     explicit IdIndex(std::size_t denseIds);
 
     // False if the id is already present.
@@ -26,12 +29,9 @@ public:
     }
     // Inserts or replaces.
     void Assign(std::int32_t id, std::uint32_t record);
-    std::optional<std::uint32_t> Find(std::int32_t id) const {
-        if (id > 0 && static_cast<std::size_t>(id) < dense_.size()) {
-            const std::uint32_t stored = dense_[static_cast<std::size_t>(id)];
-            if (stored == 0) return std::nullopt;
-            return stored - 1;
-        }
+    // The record of the id, or kAbsent.
+    std::uint32_t Find(std::int32_t id) const {
+        if (id > 0 && static_cast<std::size_t>(id) < dense_.size()) return dense_[static_cast<std::size_t>(id)] - 1;
         return FindHashed(id);
     }
 
@@ -42,11 +42,11 @@ private:
     };
 
     bool InsertHashed(std::int32_t id, std::uint32_t record);
-    std::optional<std::uint32_t> FindHashed(std::int32_t id) const;
+    std::uint32_t FindHashed(std::int32_t id) const;
     std::size_t Probe(std::int32_t id) const;
     void Grow();
 
-    std::vector<std::uint32_t> dense_;  // record + 1, or 0
+    std::vector<std::uint32_t> dense_;  // record + 1, or 0 (which minus one is kAbsent)
     std::vector<Entry> hashed_;
     std::size_t used_ = 0;
     std::uint64_t seed_;

@@ -37,11 +37,11 @@ void StreamingReader::ReadRecords() {
             default: GiveUp();
         }
         const std::int32_t id = in_.ReadInt32("");
-        const auto entry = ids_.Find(id);
-        if (!entry || entries_[*entry].kind != Kind::Awaited) GiveUp();
-        Entry& awaiting = entries_[*entry];
+        const std::uint32_t entry = ids_.Find(id);
+        if (entry == IdIndex::kAbsent || entries_[entry].kind != Kind::Awaited) GiveUp();
+        Entry& awaiting = entries_[entry];
         awaiting.kind = Kind::Read;
-        current_ = *entry;
+        current_ = entry;
         --awaited_;
         awaiting.read(*this, kind, id, awaiting.target, awaiting.first);
     }
@@ -58,8 +58,8 @@ std::uint32_t StreamingReader::ReadClassInfo(std::uint8_t kind) {
     return static_cast<std::uint32_t>(layouts_.size() - 1);
 }
 
-std::span<const std::uint32_t> StreamingReader::BindAnew(std::uint32_t layout, const void* type,
-                                                         std::span<const GraphReader::ExpectedMember> expected) {
+StreamingReader::MemberOrder StreamingReader::BindAnew(std::uint32_t layout, const void* type,
+                                                       std::span<const GraphReader::ExpectedMember> expected) {
     const Graph::ClassLayout& classLayout = layouts_[layout];
     if (classLayout.memberCount != expected.size()) GiveUp();
     std::vector<std::uint32_t> expectedOf;
@@ -71,9 +71,12 @@ std::span<const std::uint32_t> StreamingReader::BindAnew(std::uint32_t layout, c
         if (i == expected.size() || !expected[i].accepts(member.type)) GiveUp();
         expectedOf.push_back(i);
     }
-    Binding& binding = bindingStore_.emplace_back(Binding{type, std::move(expectedOf), bindings_[layout]});
+    bool asExpected = true;
+    for (std::uint32_t j = 0; j < expectedOf.size(); ++j) asExpected = asExpected && expectedOf[j] == j;
+    Binding& binding = bindingStore_.emplace_back(Binding{type, std::move(expectedOf), {}, bindings_[layout]});
+    binding.order = {binding.expectedOf, asExpected};
     bindings_[layout] = &binding;
-    return binding.expectedOf;
+    return binding.order;
 }
 
 std::size_t StreamingReader::MatchingMembers(std::uint32_t layout, std::span<const GraphReader::ExpectedMember> expected) const {
@@ -109,9 +112,9 @@ std::uint32_t StreamingReader::ReadNullRun(std::uint8_t kind, std::uint32_t item
 }
 
 std::string_view StreamingReader::StringById(std::int32_t id) const {
-    const auto entry = ids_.Find(id);
-    if (id <= 0 || !entry || entries_[*entry].kind != Kind::String) GiveUp();
-    return in_.View(entries_[*entry].first, entries_[*entry].second);
+    const std::uint32_t entry = ids_.Find(id);
+    if (id <= 0 || entry == IdIndex::kAbsent || entries_[entry].kind != Kind::String) GiveUp();
+    return in_.View(entries_[entry].first, entries_[entry].second);
 }
 
 void StreamingReader::ReadLibrary() {
@@ -121,8 +124,8 @@ void StreamingReader::ReadLibrary() {
 }
 
 bool StreamingReader::IsLibrary(std::int32_t id) const {
-    const auto entry = ids_.Find(id);
-    return entry && entries_[*entry].kind == Kind::Library;
+    const std::uint32_t entry = ids_.Find(id);
+    return entry != IdIndex::kAbsent && entries_[entry].kind == Kind::Library;
 }
 
 void StreamingReader::IdentifyInSlot(std::int32_t id, Kind kind, std::uint32_t first, std::uint32_t second) {

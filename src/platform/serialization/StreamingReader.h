@@ -53,9 +53,9 @@ public:
     std::uint32_t ReadClass(std::uint8_t kind, std::int32_t id, bool inSlot) {
         std::uint32_t layout;
         if (kind == static_cast<std::uint8_t>(RecordType::ClassWithId)) {
-            const auto metadata = ids_.Find(in_.ReadInt32(""));
-            if (!metadata || entries_[*metadata].kind != Kind::Class) GiveUp();
-            layout = entries_[*metadata].first;
+            const std::uint32_t metadata = ids_.Find(in_.ReadInt32(""));
+            if (metadata == IdIndex::kAbsent || entries_[metadata].kind != Kind::Class) GiveUp();
+            layout = entries_[metadata].first;
         } else {
             layout = ReadClassInfo(kind);
         }
@@ -72,12 +72,16 @@ public:
     }
     std::string_view View(Graph::Text text) const { return in_.View(text.offset, text.length); }
 
-    // For each member of the class, in stream order, the expected member it is; gives up unless
-    // the class has exactly the expected members, each declared with a type that can hold it.
-    std::span<const std::uint32_t> Bind(std::uint32_t layout, const void* type,
-                                        std::span<const GraphReader::ExpectedMember> expected) {
+    // How the members of a class record stand to those a type expects.
+    struct MemberOrder {
+        std::span<const std::uint32_t> expectedOf;  // for each member in stream order, the expected member it is
+        bool asExpected;                            // every member in the expected order
+    };
+    // Gives up unless the class has exactly the expected members, each declared with a type that
+    // can hold it.
+    MemberOrder Bind(std::uint32_t layout, const void* type, std::span<const GraphReader::ExpectedMember> expected) {
         for (const Binding* binding = bindings_[layout]; binding; binding = binding->next)
-            if (binding->type == type) return binding->expectedOf;
+            if (binding->type == type) return binding->order;
         return BindAnew(layout, type, expected);
     }
     std::size_t MatchingMembers(std::uint32_t layout, std::span<const GraphReader::ExpectedMember> expected) const;
@@ -130,6 +134,7 @@ private:
     struct Binding {
         const void* type;
         std::vector<std::uint32_t> expectedOf;
+        MemberOrder order;  // views expectedOf
         Binding* next;
     };
 
@@ -145,8 +150,7 @@ private:
     }
     void IdentifyInSlot(std::int32_t id, Kind kind, std::uint32_t first, std::uint32_t second);
     std::uint32_t ReadClassInfo(std::uint8_t kind);
-    std::span<const std::uint32_t> BindAnew(std::uint32_t layout, const void* type,
-                                            std::span<const GraphReader::ExpectedMember> expected);
+    MemberOrder BindAnew(std::uint32_t layout, const void* type, std::span<const GraphReader::ExpectedMember> expected);
     std::uint8_t ReadSlotKindAfterLibraries();
     bool IsLibrary(std::int32_t id) const;
 
