@@ -3,6 +3,7 @@
 // formatter (tests/data/nrbf/peer, on Mono) on the same file in the same run, and this code again
 // beside it, and reports both and the speed-up; it is skipped when mono is not installed.
 #include <benchmark/benchmark.h>
+#include <sched.h>
 
 #include <array>
 #include <chrono>
@@ -65,6 +66,29 @@ double JsonNumber(const std::string& json, const std::string& key) {
     return at == std::string::npos ? 0.0 : std::strtod(json.c_str() + at + key.size() + 3, nullptr);
 }
 
+// Keeps the process, and the reference implementation it starts, on the processor it runs on,
+// so that both sides are timed on the same one: on a shared machine processors differ in speed
+// by half or more. Restores the previous set on leaving.
+class PinnedToThisProcessor {
+public:
+    PinnedToThisProcessor() {
+        pinned_ = sched_getaffinity(0, sizeof previous_, &previous_) == 0;
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(sched_getcpu(), &one);
+        pinned_ = pinned_ && sched_setaffinity(0, sizeof one, &one) == 0;
+    }
+    ~PinnedToThisProcessor() {
+        if (pinned_) sched_setaffinity(0, sizeof previous_, &previous_);
+    }
+    PinnedToThisProcessor(const PinnedToThisProcessor&) = delete;
+    PinnedToThisProcessor& operator=(const PinnedToThisProcessor&) = delete;
+
+private:
+    cpu_set_t previous_{};
+    bool pinned_ = false;
+};
+
 void BM_AgainstReferenceImplementation(benchmark::State& state) {
     if (std::system("command -v mono >/dev/null 2>&1 && command -v mcs >/dev/null 2>&1") != 0) {
         state.SkipWithError("mono and mcs are not installed");
@@ -73,6 +97,7 @@ void BM_AgainstReferenceImplementation(benchmark::State& state) {
     constexpr int kCalls = 2000;
     const std::vector<std::byte> stream = ReadStream(ThreeHundredLevelsPath());
     const brontovex::SaveRecord record = brontovex::SaveFile::Decode(stream);
+    const PinnedToThisProcessor pinned;
     for (auto _ : state) {
         const std::string command = (DataDir() / "peer" / "peer.sh").string() + " bench '" +
                                     ThreeHundredLevelsPath().string() + "' " + std::to_string(kCalls);
