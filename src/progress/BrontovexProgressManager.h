@@ -11,6 +11,7 @@
 #include "progress/AdStates.h"
 #include "progress/Progress.h"
 #include "progress/SceneProgress.h"
+#include "progress/StarFlagsField.h"
 
 namespace brontovex {
 

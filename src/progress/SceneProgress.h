@@ -6,7 +6,6 @@
 #include "platform/serialization/TypeIdentity.h"
 #include "progress/SaveLibrary.h"
 #include "progress/StarFlags.h"
-#include "progress/StarFlagsField.h"
 #include "progress/StarFlagsMember.h"
 
 namespace brontovex {

@@ -109,6 +109,15 @@ TEST(SaveFileTest, ReadsTheRecordsOfAnotherWriterByMemberNames) {
     EXPECT_EQ(reference.Scenes->at(1), (SceneProgress{"Level2", false, true, {false, false, false}}));
     EXPECT_EQ(reference.AdState, AdStates::Normal);
     EXPECT_EQ(reference.InitialMaximumLives, 3);
+
+    // Star flags as a general array of Boolean items rather than a primitive array.
+    const SaveRecord general = SaveFile::Decode(ClassStream("Progress", ProgressMembers(ScenesReference()), [](StreamBuilder& b) {
+        ScenesArray(b, 1);
+        b.Reference(6);
+        SceneRecord(6, [](StreamBuilder& s) { s.String(4, "Level1"); }, [](StreamBuilder& s) { s.Reference(5); })(b);
+        b.Byte(0x07).Int32(5).Byte(0x00).Int32(1).Int32(3).Byte(0x00).Byte(0x01).Bytes({0x01, 0x00, 0x01});
+    }));
+    EXPECT_EQ(std::get<Progress>(general).Scenes->at(0)->CollectedStars, (StarFlags{true, false, true}));
 }
 
 struct Refusal {

@@ -8,6 +8,7 @@
 #include "platform/engine/scene/LoadContext.h"
 #include "platform/engine/scene/TypeBuilder.h"
 #include "progress/AdStates.h"
+#include "progress/StarFlagsField.h"
 
 namespace brontovex {
 namespace {

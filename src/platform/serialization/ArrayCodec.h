@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
-#include <ranges>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/serialization/MemberCodec.h"
@@ -59,8 +59,11 @@ struct ArrayCodec<P, Items> {
         }
         if (array.kind == Graph::RecordKind::ItemArray && graph.ItemType(array).binaryType == BinaryType::Primitive &&
             graph.ItemType(array).primitive == kType) {
-            const auto values = graph.Slots(array) | std::views::transform([](const Graph::Slot& slot) { return FromBits<P>(slot.bits); });
-            items = Items(values.begin(), values.end());
+            const auto slots = graph.Slots(array);
+            std::vector<P> values(array.count);
+            for (std::uint32_t i = 0; i < array.count; ++i) values[i] = FromBits<P>(slots[i].bits);
+            if constexpr (std::is_same_v<Items, std::vector<P>>) items = std::move(values);
+            else items = Items(values.begin(), values.end());
             return;
         }
         reader.Fail(record, DescribeRecord(graph, record) + " where " + Describe() + " belongs");
