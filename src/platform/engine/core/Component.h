@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <vector>
 
+#include "platform/engine/core/ComponentAllocator.h"
 #include "platform/engine/core/Object.h"
 #include "platform/engine/core/Routine.h"
 
@@ -18,6 +21,15 @@ class Collider2D;
 class Component : public Object {
 public:
     ~Component() override;
+
+    // Components are kept together in memory; see ComponentAllocator.
+    static void* operator new(std::size_t size) { return ComponentAllocator::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { ComponentAllocator::Release(block, size); }
+    // Over-aligned component types use the general allocator.
+    static void* operator new(std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
+    static void operator delete(void* block, std::size_t, std::align_val_t alignment) noexcept {
+        ::operator delete(block, alignment);
+    }
 
     // Once, when the object is first active in hierarchy (at creation if it is active then).
     virtual void Awake() {}
