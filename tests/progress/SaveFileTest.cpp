@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -118,6 +119,17 @@ TEST(SaveFileTest, ReadsTheRecordsOfAnotherWriterByMemberNames) {
         b.Byte(0x07).Int32(5).Byte(0x00).Int32(1).Int32(3).Byte(0x00).Byte(0x01).Bytes({0x01, 0x00, 0x01});
     }));
     EXPECT_EQ(std::get<Progress>(general).Scenes->at(0)->CollectedStars, (StarFlags{true, false, true}));
+}
+
+TEST(SaveFileTest, ReadsMembersInAnyOrderInOnePass) {
+    auto reversed = ProgressMembers();
+    std::reverse(reversed.begin(), reversed.end());
+    const std::vector<std::byte> stream = ClassStream("Progress", reversed);
+    const SaveRecord inOrder = SaveFile::Decode(ClassStream("Progress", ProgressMembers()));
+    const auto onePass = nrbf::DecodeOneOfInOnePass<Progress, SerializedAchievements, SoundSettings>(stream);
+    ASSERT_TRUE(onePass.has_value());
+    EXPECT_EQ(*onePass, inOrder);
+    EXPECT_EQ((nrbf::DecodeOneOf<Progress, SerializedAchievements, SoundSettings>(nrbf::GraphDecoder::Decode(stream))), inOrder);
 }
 
 struct Refusal {
