@@ -60,6 +60,20 @@ TEST(ComponentAllocatorDeathTest, AUseOfADestroyedComponentIsReportedUnderAddres
     EXPECT_DEATH(destroyed->Update(), "use-after-poison");
 }
 
+TEST(ComponentAllocatorTest, TheSlabsHeldStayBoundedByTheComponentsAliveAtOnce) {
+    Engine engine;
+    auto makeAndDestroyManyComponents = [&engine] {
+        GameObject& object = engine.CreateObject("Crowd");
+        for (int i = 0; i < 5000; ++i) object.AddComponent<Small>();  // several slabs' worth
+        engine.Destroy(object);
+        engine.ProcessDestructions();
+    };
+    makeAndDestroyManyComponents();
+    const std::size_t afterOneRound = ComponentAllocator::SlabsHeld();
+    for (int round = 0; round < 3; ++round) makeAndDestroyManyComponents();
+    EXPECT_EQ(ComponentAllocator::SlabsHeld(), afterOneRound);
+}
+
 TEST(ComponentAllocatorTest, LargeComponentsAreMadeAndDestroyed) {
     Engine engine;
     GameObject& object = engine.CreateObject("T");
