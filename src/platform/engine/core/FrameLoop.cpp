@@ -45,7 +45,7 @@ void FrameLoop::RunStarts() {
         component->queuedForStart_ = false;
         if (component->started_ || !component->live_) continue;
         component->started_ = true;
-        Guarded([&] { component->Start(); });
+        Guarded(*component, "Start", [&] { component->Start(); });
     }
     pendingStarts_.clear();
 }
@@ -56,34 +56,32 @@ namespace {
 constexpr std::size_t kPrefetchDistance = 16;
 }
 
-void FrameLoop::RunUpdates() {
-    const std::size_t count = updates_.size();
+// One pass over a per-frame list. A component whose step is the default one (it has none of its
+// own) leaves the list, so the next frames skip it.
+template <void (Component::*Step)()>
+void FrameLoop::RunPass(std::vector<Component*>& list, bool Component::*wantsStep, std::uint32_t Component::*slot,
+                        const char* stepName) {
+    const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (i + kPrefetchDistance < count) __builtin_prefetch(updates_[i + kPrefetchDistance]);
-        Component* c = updates_[i];
+        if (i + kPrefetchDistance < count) __builtin_prefetch(list[i + kPrefetchDistance]);
+        Component* c = list[i];
         if (!c || !c->live_ || !c->started_) continue;
-        Guarded([c] { c->Update(); });
-        if (!c->wantsUpdate_ && updates_[i] == c) {
-            updates_[i] = nullptr;
-            c->updateSlot_ = Component::kNoSlot;
+        Guarded(*c, stepName, [c] { (c->*Step)(); });
+        if (!(c->*wantsStep) && list[i] == c) {
+            list[i] = nullptr;
+            c->*slot = Component::kNoSlot;
             dirty_ = true;
         }
     }
 }
 
+void FrameLoop::RunUpdates() {
+    RunPass<&Component::Update>(updates_, &Component::wantsUpdate_, &Component::updateSlot_, "Update");
+}
+
 void FrameLoop::RunLateUpdates() {
-    const std::size_t count = lateUpdates_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i + kPrefetchDistance < count) __builtin_prefetch(lateUpdates_[i + kPrefetchDistance]);
-        Component* c = lateUpdates_[i];
-        if (!c || !c->live_ || !c->started_) continue;
-        Guarded([c] { c->LateUpdate(); });
-        if (!c->wantsLateUpdate_ && lateUpdates_[i] == c) {
-            lateUpdates_[i] = nullptr;
-            c->lateUpdateSlot_ = Component::kNoSlot;
-            dirty_ = true;
-        }
-    }
+    RunPass<&Component::LateUpdate>(lateUpdates_, &Component::wantsLateUpdate_, &Component::lateUpdateSlot_,
+                                    "LateUpdate");
 }
 
 void FrameLoop::CompactList(std::vector<Component*>& list, std::uint32_t Component::*slot) {

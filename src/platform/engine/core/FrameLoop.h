@@ -28,6 +28,9 @@ public:
     std::size_t UpdateCount() const { return updates_.size(); }
 
 private:
+    template <void (Component::*Step)()>
+    void RunPass(std::vector<Component*>& list, bool Component::*wantsStep, std::uint32_t Component::*slot,
+                 const char* stepName);
     static void CompactList(std::vector<Component*>& list, std::uint32_t Component::*slot);
 
     std::vector<Component*> updates_;

@@ -16,12 +16,12 @@ void Lifecycle::WakeAndEnable(Component& c) {
     Engine& engine = Engine::Current();
     if (!c.awoken_) {
         c.awoken_ = true;
-        Guarded([&] { c.Awake(); });
+        Guarded(c, "Awake", [&] { c.Awake(); });
     }
     if (c.destroyed_ || !c.enabled_ || c.live_ || !c.gameObject_->activeInHierarchy_) return;
     c.live_ = true;
     engine.frameLoop().QueueStart(c);
-    Guarded([&] { c.OnEnable(); });
+    Guarded(c, "OnEnable", [&] { c.OnEnable(); });
 }
 
 void Lifecycle::Activate(GameObject& root) {
@@ -40,7 +40,7 @@ void Lifecycle::Activate(GameObject& root) {
 void Lifecycle::Disable(Component& c) {
     if (!c.live_) return;
     c.live_ = false;
-    Guarded([&] { c.OnDisable(); });
+    Guarded(c, "OnDisable", [&] { c.OnDisable(); });
 }
 
 void Lifecycle::EndRoutinesBelow(GameObject& object) {
@@ -77,7 +77,7 @@ void Lifecycle::Retire(Component& c) {
     c.destroyed_ = true;
     if (Engine* engine = Engine::TryCurrent()) {
         engine->routines().StopAll(c);
-        if (c.awoken_) Guarded([&] { c.OnDestroy(); });
+        if (c.awoken_) Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
         engine->frameLoop().Unregister(c);
     }
 }

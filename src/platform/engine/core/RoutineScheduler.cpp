@@ -56,7 +56,7 @@ void RoutineScheduler::Run(std::size_t index) {
     Record& record = records_[index];
     record.running = false;
     if (record.root.done()) {
-        if (record.root.promise().error && !record.ended) LogFailure(record.root.promise().error);
+        if (record.root.promise().error && !record.ended) LogFailure(*record.owner, "routine", record.root.promise().error);
         End(record);
     } else if (record.ended) {
         // Stopped from inside its own step: the frame can go now that it is suspended.

@@ -273,7 +273,7 @@ void PhysicsWorld::Deliver(Collider2D& trigger, Collider2D& other, bool entering
         Component* component = receiver.get();
         Collider2D* target = otherRef.get();
         if (!component || !target || !component->isActiveAndEnabled()) continue;
-        Guarded([&] {
+        Guarded(*component, entering ? "OnTriggerEnter2D" : "OnTriggerExit2D", [&] {
             if (entering) component->OnTriggerEnter2D(*target);
             else component->OnTriggerExit2D(*target);
         });

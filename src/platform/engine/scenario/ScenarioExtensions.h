@@ -28,8 +28,8 @@ struct StepKey {
 // runs, and what it does when its frame comes.
 struct StepKind {
     std::vector<StepKey> keys;
-    // Steps of this kind run before the first scene is created, whatever their frame (files a
-    // scene reads while it wakes, for instance).
+    // Steps of this kind at frame 0 run before the first scene is created (files a scene reads
+    // while it wakes, for instance); at a later frame they run at the start of that frame.
     bool beforeFirstScene = false;
     std::function<void(const nlohmann::json& step, ScenarioContext& context)> run;
 };

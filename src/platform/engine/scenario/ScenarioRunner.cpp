@@ -192,9 +192,12 @@ int ScenarioRunner::Run(const std::filesystem::path& scenarioFile, std::ostream&
             Log::Error(key + ": " + e.what());
         }
     }
+    // Steps that prepare the run (files in the data folder) come before the first scene when they
+    // name frame 0; at a later frame they run at the start of that frame like any other step.
     std::vector<bool> done(scenario.steps.size(), false);
     for (std::size_t i = 0; i < scenario.steps.size(); ++i)
-        if (extensions_.FindStep(scenario.steps[i]["do"].get<std::string>())->beforeFirstScene) {
+        if (extensions_.FindStep(scenario.steps[i]["do"].get<std::string>())->beforeFirstScene &&
+            scenario.steps[i]["frame"].get<std::int64_t>() == 0) {
             runStep(i);
             done[i] = true;
         }

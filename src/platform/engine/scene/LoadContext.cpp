@@ -2,6 +2,7 @@
 
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/scene/AssetStore.h"
+#include "platform/engine/scene/PathText.h"
 
 namespace engine {
 
@@ -24,7 +25,7 @@ std::string LoadContext::Location() const {
     return where;
 }
 
-void LoadContext::Fail(const std::string& reason) const { throw SceneDataError(Location() + ": " + reason); }
+void LoadContext::Fail(const std::string& reason) const { throw SceneDataError(PrintableText(Location() + ": " + reason)); }
 
 void LoadContext::DeclareId(const std::string& id, GameObject& object) {
     if (!ids_.emplace(id, &object).second) Fail("id '" + id + "' is used twice");
@@ -43,20 +44,30 @@ void LoadContext::RunFixups() {
         try {
             fixups_[i].second();
         } catch (const FieldError& e) {
-            throw SceneDataError(fixups_[i].first + ": " + e.what());
+            throw SceneDataError(PrintableText(fixups_[i].first + ": " + e.what()));
         }
     }
     fixups_.clear();
 }
 
 std::filesystem::path LoadContext::ResolveAssetPath(const std::string& path) const {
+    CheckAssetPathText(path);
+    // A name the file system refuses (too long, say) is simply not beside the file.
+    std::error_code unreadable;
     const std::filesystem::path besideFile = file_.parent_path() / path;
-    if (std::filesystem::exists(besideFile)) return besideFile;
+    if (std::filesystem::exists(besideFile, unreadable)) return besideFile;
     return engine_.assetsRoot() / path;
 }
 
 GameObject& LoadContext::LoadPrefab(const std::string& path) {
-    return engine_.assets().LoadPrefab(ResolveAssetPath(path));
+    const std::filesystem::path resolved = ResolveAssetPath(path);
+    try {
+        return engine_.assets().LoadPrefab(resolved);
+    } catch (const SceneDataError& e) {
+        throw FieldError("cannot load '" + path + "': " + e.what());
+    } catch (const std::filesystem::filesystem_error& e) {
+        throw FieldError("cannot load '" + path + "': " + e.code().message());
+    }
 }
 
 }  // namespace engine

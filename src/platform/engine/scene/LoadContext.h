@@ -51,6 +51,7 @@ public:
     void RunFixups();
 
     // A template named by {"asset": path}: relative to this file's folder, else to the assets root.
+    // Any fault in finding or loading it is a FieldError, so the caller's location comes first.
     GameObject& LoadPrefab(const std::string& path);
     std::filesystem::path ResolveAssetPath(const std::string& path) const;
 

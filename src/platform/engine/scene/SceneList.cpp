@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/scene/PathText.h"
 #include "platform/engine/scene/SceneLoader.h"
 
 namespace engine {
@@ -17,15 +18,19 @@ void SceneList::LoadListFile(const std::filesystem::path& file) {
 }
 
 void SceneList::AddFileOrFolder(const std::filesystem::path& path) {
-    if (std::filesystem::is_directory(path)) {
-        std::vector<std::filesystem::path> files;
-        for (const auto& entry : std::filesystem::directory_iterator(path))
-            if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
-        std::sort(files.begin(), files.end());
-        for (const auto& file : files) Add(SceneLoader::ReadSceneName(file), file);
-        return;
+    try {
+        if (std::filesystem::is_directory(path)) {
+            std::vector<std::filesystem::path> files;
+            for (const auto& entry : std::filesystem::directory_iterator(path))
+                if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+            std::sort(files.begin(), files.end());
+            for (const auto& file : files) Add(SceneLoader::ReadSceneName(file), file);
+            return;
+        }
+        if (!std::filesystem::exists(path)) throw SceneDataError(PrintablePath(path) + ": no such scene file or folder");
+    } catch (const std::filesystem::filesystem_error& e) {
+        throw SceneDataError(PrintablePath(path) + ": cannot read the scene file or folder: " + e.code().message());
     }
-    if (!std::filesystem::exists(path)) throw SceneDataError(path.string() + ": no such scene file or folder");
     Add(SceneLoader::ReadSceneName(path), path);
 }
 

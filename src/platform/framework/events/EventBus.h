@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/core/Component.h"
 #include "platform/engine/core/StepGuard.h"
 
 namespace framework {
@@ -65,7 +66,16 @@ public:
         const std::size_t count = channel.listeners.size();
         for (std::size_t i = 0; i < count; ++i) {
             EventListener<E>* listener = channel.listeners[i];
-            if (listener) engine::Guarded([&] { listener->OnEvent(event); });
+            if (!listener) continue;
+            try {
+                listener->OnEvent(event);
+            } catch (...) {
+                // Only a failing listener pays for finding the component it belongs to.
+                if (const auto* component = dynamic_cast<const engine::Component*>(listener))
+                    engine::LogFailure(*component, "OnEvent", std::current_exception());
+                else
+                    engine::LogFailure(std::current_exception());
+            }
         }
         if (--channel.depth == 0) channel.Compact();
     }

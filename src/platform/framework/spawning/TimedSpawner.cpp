@@ -2,6 +2,7 @@
 
 #include "platform/engine/core/Errors.h"
 #include "platform/engine/core/Log.h"
+#include "platform/engine/core/ObjectFailure.h"
 #include "platform/engine/core/Random.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Time.h"
@@ -39,7 +40,7 @@ engine::GameObject* TimedSpawner::TakePooledObject() {
     engine::GameObject* object = pool ? pool->GetPooledGameObject() : nullptr;
     if (!object) return nullptr;
     if (!object->GetComponent<PoolableObject>())
-        throw engine::EngineError(name() + " is trying to spawn objects that don't have a PoolableObject component.");
+        throw engine::ObjectFailure(name() + " is trying to spawn objects that don't have a PoolableObject component.");
     return object;
 }
 

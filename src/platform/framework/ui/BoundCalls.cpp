@@ -3,7 +3,7 @@
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Errors.h"
 #include "platform/engine/core/Scene.h"
-#include "platform/engine/core/StepGuard.h"
+#include "platform/engine/core/Log.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/LoadContext.h"
 
@@ -12,16 +12,24 @@ namespace framework {
 void BoundCalls::Invoke() const {
     // A call may change this list (a button destroyed, a field set), so each works on a copy.
     const std::vector<BoundCall> snapshot = calls;
-    for (const BoundCall& call : snapshot) engine::Guarded([&] { InvokeOne(call); });
+    for (const BoundCall& call : snapshot) {
+        try {
+            InvokeOne(call);
+        } catch (const std::exception& e) {
+            const engine::GameObject* target = call.target.get();
+            engine::Log::Error((target ? target->Path() : std::string("(destroyed object)")) + " (" + call.component + "." +
+                               call.method + "): " + e.what());
+        }
+    }
 }
 
 void BoundCalls::InvokeOne(const BoundCall& call) {
     engine::GameObject& target = *call.target;
     engine::Engine& engine = engine::Engine::Current();
     const engine::ComponentDescriptor* type = engine.registry().Find(call.component);
-    if (!type) throw engine::EngineError("bound call " + call.component + "." + call.method + ": unknown component type");
+    if (!type) throw engine::EngineError("bound call: unknown component type");
     const engine::MethodInfo* method = type->layout.FindMethod(call.method);
-    if (!method) throw engine::EngineError("bound call " + call.component + "." + call.method + ": no such method");
+    if (!method) throw engine::EngineError("bound call: no such method");
     for (const auto& component : target.components()) {
         if (!type->isInstance(*component)) continue;
         engine::Scene* scene = target.scene();
@@ -32,7 +40,7 @@ void BoundCalls::InvokeOne(const BoundCall& call) {
         method->invoke(type->cast(*component), call.args, context);
         return;
     }
-    throw engine::EngineError("bound call " + call.component + "." + call.method + ": '" + target.Path() + "' has no " + call.component);
+    throw engine::EngineError("bound call: the object has no " + call.component);
 }
 
 }  // namespace framework

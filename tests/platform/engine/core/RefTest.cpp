@@ -54,7 +54,7 @@ TEST(RefTest, UsingAnEmptyReferenceFailsThatStepOnlyAndIsLogged) {
     EXPECT_EQ(counter.updates, 4);
     ASSERT_EQ(log.Texts(LogLevel::Error).size(), 2u);
     EXPECT_EQ(log.Texts(LogLevel::Error)[0],
-              "NullReferenceError: Object reference not set to an instance of an object (Transform)");
+              "Follower (Follower.Update): NullReferenceError: Object reference not set to an instance of an object (Transform)");
 }
 
 TEST(RefTest, ASlotReusedByANewObjectDoesNotReviveAnOldReference) {

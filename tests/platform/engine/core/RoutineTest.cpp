@@ -98,7 +98,7 @@ TEST_F(RoutineTest, AThrowingRoutineIsLoggedAndEndedWhileTheFrameGoesOn) {
     host.StartCoroutine(host.Throwing());
     host.StartCoroutine(host.Marking(2, 0.f));
     engine.Tick(0.1f);
-    EXPECT_EQ(log.Texts(LogLevel::Error), (std::vector<std::string>{"the routine failed"}));
+    EXPECT_EQ(log.Texts(LogLevel::Error), (std::vector<std::string>{"Host (Host.routine): the routine failed"}));
     EXPECT_EQ(host.marks.back(), "step1");
     EXPECT_EQ(engine.routines().RunningCount(), 1u);
 }

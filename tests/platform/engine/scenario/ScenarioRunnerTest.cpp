@@ -97,5 +97,34 @@ TEST_F(ScenarioRunnerTest, AFailedExpectationGivesStatusOneAndABadScenarioStatus
     }
 }
 
+TEST_F(ScenarioRunnerTest, APreparingStepComesBeforeTheFirstSceneOnlyAtFrameZero) {
+    extensions.AddStep("note", {{{"text", JsonShape::String}},
+                                true,
+                                [](const nlohmann::json& step, ScenarioContext&) { Log::Info(step["text"].get<std::string>()); }});
+    const auto [status, output] = Run(R"({ "scene": "field.json", "frames": 4,
+        "steps": [ { "frame": 2, "do": "note", "text": "late" }, { "frame": 0, "do": "note", "text": "early" } ] })");
+    EXPECT_EQ(status, 0);
+    const auto early = output.find(R"({"frame":0,"log":"info","text":"early"})");
+    const auto scene = output.find(R"({"frame":0,"scene":"Field"})");
+    const auto late = output.find(R"({"frame":2,"log":"info","text":"late"})");
+    ASSERT_NE(early, std::string::npos) << output;
+    ASSERT_NE(scene, std::string::npos) << output;
+    ASSERT_NE(late, std::string::npos) << output;
+    EXPECT_LT(early, scene);
+    EXPECT_LT(scene, late);
+}
+
+TEST_F(ScenarioRunnerTest, AScenarioThatIsAFolderOrABadSceneFileSaysWhatAndWhere) {
+    const ScenarioRunner runner(extensions, [](ComponentRegistry& registry) { brontovex::RegisterAllTypes(registry); });
+    std::ostringstream out, err;
+    EXPECT_EQ(runner.Run(folder.path(), out, err), 2);
+    EXPECT_EQ(err.str(), folder.path().string() + ": is a folder, not a JSON file\n");
+
+    folder.Write("huge.json", R"({ "scene": "Huge", "objects": [ { "name": "A", "position": [1e999, 0] } ] })");
+    const auto [status, output] = Run(R"({ "scene": "huge.json", "frames": 1 })");
+    EXPECT_EQ(status, 2);
+    EXPECT_NE(output.find("huge.json: line 1, column 61: the number 1e999 is out of range"), std::string::npos) << output;
+}
+
 }  // namespace
 }  // namespace engine

@@ -54,7 +54,11 @@ TEST_F(SceneLoaderTest, AFaultNamesTheObjectPathAndTheFieldAndLoadsNothing) {
         {R"([ { "name": "A", "layer": "NoSuchLayer" } ])", "A: layer: no layer is named 'NoSuchLayer'"},
         {R"([ { "name": "A", "position": [1] } ])", "A: position: expected [x, y] or [x, y, z], got a list"},
         {R"([ { "name": "A", "colour": 3 } ])", "A: an object has no key \"colour\""},
-        {R"([ { "name": "A", "prefab": "missing.json" } ])", "A: prefab: cannot load the prefab: "},
+        {R"([ { "name": "A", "prefab": "missing.json" } ])", "A: prefab: cannot load 'missing.json': "},
+        {R"([ { "name": "A", "prefab": "pre\u0000fab.json" } ])",
+         "A: prefab: the asset path 'pre\\x00fab.json' holds a control character at position 3"},
+        {R"([ { "name": "A", "components": [ { "type": "StepJournal", "fields": { "partner": { "asset": "gone.json" } } } ] } ])",
+         "A: StepJournal.partner: cannot load 'gone.json': "},
     };
     for (const Case& c : cases) {
         const std::string error = LoadError(c.objects);
@@ -63,6 +67,8 @@ TEST_F(SceneLoaderTest, AFaultNamesTheObjectPathAndTheFieldAndLoadsNothing) {
         EXPECT_EQ(engine.FindObjectOfType<StepJournal>(), nullptr);
     }
     EXPECT_NE(LoadError("[ { \"name\": \"A\" ] }").find("not valid JSON"), std::string::npos);
+    EXPECT_NE(LoadError("[ { \"name\": \"A\",\n \"position\": [1e999, 0] } ]").find("line 2, column 15: the number 1e999 is out of range"),
+              std::string::npos);
 }
 
 TEST_F(SceneLoaderTest, ReferencesResolveForwardAndBackwardAndDefaultsStayWhereNotGiven) {

@@ -87,7 +87,9 @@ TEST_F(BoundCallsTest, AFailingCallIsLoggedAndTheNextOneStillRuns) {
     engine.Tick(0.1f);
     engine::LogCapture log;
     Button().Press();
-    EXPECT_EQ(log.Texts(engine::LogLevel::Error).size(), 1u);
+    ASSERT_EQ(log.Texts(engine::LogLevel::Error).size(), 1u);
+    EXPECT_TRUE(log.Texts(engine::LogLevel::Error)[0].starts_with("(destroyed object) (TouchButton.DisableButton): NullReferenceError"))
+        << log.Texts(engine::LogLevel::Error)[0];
     EXPECT_EQ(GameManager::Instance()->CurrentLives, 2);
 }
 
