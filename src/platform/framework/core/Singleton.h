@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Ref.h"
@@ -42,13 +44,15 @@ public:
         if (T* existing = Find()) return existing;
         engine::Engine* engine = engine::Engine::TryCurrent();
         if (!engine) return nullptr;
-        engine::GameObject& holder = engine->CreateObject(engine::TypeName<T>());
+        engine::GameObject& holder = engine->CreateObject(T::CreatedObjectName());
         T& created = holder.AddComponent<T>();
         instance_ = &created;
         return &created;
     }
     // Whether there is one, without creating it.
     static bool HasInstance() { return Find() != nullptr; }
+    // The name of the object that Instance() creates; a derived type may declare its own.
+    static std::string CreatedObjectName() { return engine::TypeName<T>(); }
 
     void Awake() override { InitializeSingleton(); }
 
