@@ -42,6 +42,8 @@ void DamageOnTouch::OnTriggerExit2D(engine::Collider2D& other) {
 void DamageOnTouch::OnDisable() { inside_.clear(); }
 
 void DamageOnTouch::Update() {
+    // The engine reports no exits to a trigger that was switched off (a dead enemy's colliders).
+    if (!HasLiveTrigger()) inside_.clear();
     std::erase_if(inside_, [](const Inside& i) {
         const engine::Collider2D* collider = i.collider.get();
         return !collider || !collider->isActiveAndEnabled();
@@ -60,6 +62,12 @@ void DamageOnTouch::Update() {
         known->lastTouchFrame = frame;
         Colliding(*collider);
     }
+}
+
+bool DamageOnTouch::HasLiveTrigger() const {
+    for (const engine::Collider2D* collider : GetComponents<engine::Collider2D>())
+        if (collider->isTrigger && collider->isActiveAndEnabled()) return true;
+    return false;
 }
 
 bool DamageOnTouch::CanHurtAgain(engine::Collider2D& other) const {

@@ -92,6 +92,8 @@ private:
         engine::Ref<engine::Collider2D> collider;
         std::int64_t lastTouchFrame;
     };
+    // Whether a trigger collider of this object is on, so that the bodies inside are known.
+    bool HasLiveTrigger() const;
     // Whether a body inside would be hurt by a touch now (not merely refused by its health).
     bool CanHurtAgain(engine::Collider2D& other) const;
 

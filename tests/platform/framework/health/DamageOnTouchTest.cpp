@@ -165,6 +165,17 @@ TEST_F(DamageOnTouchTest, ABodyStayingInTheAreaIsHurtAgainEachTimeItsInvincibili
     EXPECT_EQ(heroHealth.CurrentHealth, 4) << "a body that left is not hurt";
 }
 
+TEST_F(DamageOnTouchTest, AnAreaWhoseTriggerIsSwitchedOffHurtsNoMore) {
+    area.InvincibilityDuration = 0.f;
+    engine::GameObject& hero = Body("Hero", kPlayerLayer, true);
+    hero.transform().set_position({0.5f, 0.f, 0.f});
+    engine.Tick(0.1f);
+    ASSERT_EQ(hero.GetComponent<Health>()->CurrentHealth, 7);
+    areaObject.GetComponent<engine::BoxCollider2D>()->set_enabled(false);
+    for (int i = 0; i < 3; ++i) engine.Tick(0.1f);
+    EXPECT_EQ(hero.GetComponent<Health>()->CurrentHealth, 7);
+}
+
 TEST_F(DamageOnTouchTest, WithoutInvincibilityABodyInTheAreaIsHurtOncePerFrame) {
     area.InvincibilityDuration = 0.f;
     engine::GameObject& hero = Body("Hero", kPlayerLayer, true);
