@@ -40,8 +40,9 @@ void EnemyEngagement::StartEnemyEngagement() {
 
 void EnemyEngagement::Update() {
     if (currentStatus != EngagementStatus::Running) return;
+    // A spawner destroyed during the fight spawns nothing more: it is finished.
     for (const auto& spawner : spawners)
-        if (!spawner->AllEnemiesDefeated()) return;
+        if (EnemyEngagementSpawner* live = spawner.get(); live && !live->AllEnemiesDefeated()) return;
     if (enemiesRemaining <= 0) EndEnemyEngagement();
 }
 

@@ -44,7 +44,8 @@ public:
 
     // Hides the hand-placed enemies until the fight starts.
     void Start() override;
-    // While the fight runs: ends it once every spawner and every hand-placed enemy is beaten.
+    // While the fight runs: ends it once every spawner and every hand-placed enemy is beaten; a
+    // destroyed spawner counts as beaten.
     void Update() override;
 
 private:

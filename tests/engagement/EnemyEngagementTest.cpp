@@ -151,5 +151,19 @@ TEST_F(EnemyEngagementTest, AHandPlacedEnemyDestroyedBeforeTheFightIsLeftOutOfIt
     EXPECT_EQ(fight.currentStatus, Status::Stopped);
 }
 
+TEST_F(EnemyEngagementTest, ASpawnerDestroyedDuringTheFightCountsAsFinished) {
+    engine::LogCapture log;
+    EnemyEngagement& fight = LoadArena({}, {Spawner("Raptors", "Raptor"), Spawner("Pteros", "Ptero")});
+    fight.StartEnemyEngagement();
+    Frames(1);
+    engine.Destroy(Object("Arena/Pteros"));
+    Frames(1);
+    EXPECT_EQ(fight.currentStatus, Status::Running) << "the raptor is still alive";
+    Kill(ActiveCopies("Raptor").front());
+    Frames(1);
+    EXPECT_EQ(fight.currentStatus, Status::Stopped);
+    EXPECT_EQ(log.Texts(engine::LogLevel::Error), std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace brontovex

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Ref.h"
@@ -12,7 +15,8 @@ class Health;
 
 // A contact-damage area (a trigger collider on the same object): each body on the target layers
 // that enters it hurts the Health on that body's object (or its nearest parent with one), and
-// the area itself may take damage after a touch, on its own health.
+// the area itself may take damage after a touch, on its own health. A body that stays inside is
+// touched again each time its health can be hurt again (its invincibility period is over).
 //
 // Derived areas replace the virtual steps below; each says when it is called and what the
 // default does.
@@ -36,7 +40,6 @@ public:
     // Who deals the damage (the instigator); empty: this object. Its own bodies are never hurt.
     engine::Ref<engine::GameObject> Owner;
 
-    DamageOnTouch() { DeclareNoFrameSteps(); }
 
     static void Reflect(auto& t) {
         t.Field("TargetLayerMask", &DamageOnTouch::TargetLayerMask);
@@ -55,6 +58,13 @@ public:
     void Awake() override;
     // Each body entering the area: Colliding.
     void OnTriggerEnter2D(engine::Collider2D& other) override;
+    // The body is no longer touched again.
+    void OnTriggerExit2D(engine::Collider2D& other) override;
+    // Colliding again for each body still inside whose health can be hurt again, at most once a
+    // frame.
+    void Update() override;
+    // Forgets the bodies inside: their exits are not reported to a disabled area.
+    void OnDisable() override;
 
     // Called for each entering body. The default ignores bodies off the target layers and the
     // owner's own, then calls OnCollideWithDamageable for a body with a living Health and
@@ -76,6 +86,18 @@ protected:
 
     // The health that takes this area's self-damage, and nothing else.
     engine::Ref<Health> _health;
+
+private:
+    struct Inside {
+        engine::Ref<engine::Collider2D> collider;
+        std::int64_t lastTouchFrame;
+    };
+    // Whether a trigger collider of this object is on, so that the bodies inside are known.
+    bool HasLiveTrigger() const;
+    // Whether a body inside would be hurt by a touch now (not merely refused by its health).
+    bool CanHurtAgain(engine::Collider2D& other) const;
+
+    std::vector<Inside> inside_;
 };
 
 }  // namespace framework

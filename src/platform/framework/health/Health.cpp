@@ -195,7 +195,8 @@ engine::Routine Health::DamageEnabled(float delay) {
 
 void Health::OnEnable() {
     TemporaryInvulnerable = false;
-    if (!ResetHealthOnEnable) return;
+    if (!ResetHealthOnEnable && healthGiven_) return;
+    healthGiven_ = true;
     if (dead_) RestoreLivingState();
     else CurrentHealth = InitialHealth;
 }

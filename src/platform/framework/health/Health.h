@@ -31,7 +31,8 @@ public:
     // Editor fields.
     // Ignores every hit (the hit still notifies OnHitZero).
     bool Invulnerable = false;
-    // The health given at each enable (with ResetHealthOnEnable) and at each revival.
+    // The health given at the first enable, at each later one (with ResetHealthOnEnable) and at
+    // each revival.
     int InitialHealth = 10;
     // The ceiling for GetHealth and ResetHealthToMaxHealth.
     int MaximumHealth = 10;
@@ -98,8 +99,8 @@ public:
     void Start() override;
     // Called by Start. The default finds the owning Character (on this object or a parent), the
     // animator (the character's, else one on this object) and the flicker renderer (a
-    // SpriteRenderer on this object). CurrentHealth is set at enable, not here, so a hit taken
-    // between the creation and the first frame counts.
+    // SpriteRenderer on this object). CurrentHealth is set at the first enable, not here, so a
+    // hit taken between the creation and the first frame counts.
     virtual void Initialization();
     // Called by Start after Initialization; the default records the flicker renderer's colour as
     // the initial colour.
@@ -141,8 +142,9 @@ public:
     virtual void DamageEnabled();
     // A routine that clears TemporaryInvulnerable after `delay` seconds of game time.
     virtual engine::Routine DamageEnabled(float delay);
-    // Each enable: with ResetHealthOnEnable, full InitialHealth, no invulnerability period, and a
-    // dead owner back to its living state (without notifying OnRevive).
+    // The first enable gives InitialHealth; each later one, only with ResetHealthOnEnable, gives
+    // it again and brings a dead owner back to its living state (without notifying OnRevive).
+    // Every enable ends an invulnerability period.
     void OnEnable() override;
     // Each disable: the sprite goes back to its initial colour (a flicker cut short by the
     // deactivation would otherwise leave it tinted).
@@ -179,6 +181,8 @@ protected:
 
 private:
     bool dead_ = false;
+    // Whether the first enable has given InitialHealth.
+    bool healthGiven_ = false;
     // The colliders that the death switched off, to switch back on at revival.
     std::vector<engine::Ref<engine::Collider2D>> collidersOffAtDeath_;
     engine::RoutineHandle destruction_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Errors.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/scene/SceneManager.h"
@@ -15,8 +16,7 @@ bool LoadingSceneManager::LoadScene(const std::string& sceneName, float fadeDura
         engine::Log::Error("Scene '" + sceneName + "' couldn't be loaded because it is not in the scene list");
         return false;
     }
-    LoadingSceneManager* loader = Instance();
-    if (!loader) loader = &engine.CreateObject("LoadingScreen").AddComponent<LoadingSceneManager>();
+    LoadingSceneManager* loader = &engine::Deref(Instance());
     if (!loader->loadingScene_.empty()) {
         engine::Log::Warning("LoadingScreen: already loading '" + loader->loadingScene_ + "', '" + sceneName + "' is not loaded");
         return false;

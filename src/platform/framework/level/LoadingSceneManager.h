@@ -18,6 +18,8 @@ public:
 
     LoadingSceneManager() { DeclareNoFrameSteps(); }
 
+    static std::string CreatedObjectName() { return "LoadingScreen"; }
+
     static void Reflect(auto& t) {
         t.Value("FadeAlpha", &LoadingSceneManager::FadeAlpha);
         t.Value("LoadingScene", &LoadingSceneManager::loadingScene_);

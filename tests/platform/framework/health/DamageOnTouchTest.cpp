@@ -101,7 +101,7 @@ TEST_F(DamageOnTouchTest, AHealthOnAParentOfTheTouchingColliderIsHurt) {
     EXPECT_EQ(heroHealth.CurrentHealth, 7);
 }
 
-TEST_F(DamageOnTouchTest, ABodyWalkingIntoTheAreaIsHurtOncePerEntry) {
+TEST_F(DamageOnTouchTest, ABodyWalkingBackIntoTheAreaIsHurtAtTheNewEntry) {
     auto& feedback = engine.CreateObject("Flash").AddComponent<FeedbackPlayer>();
     area.HitDamageableFeedback = feedback;
     engine::GameObject& hero = Body("Hero", kPlayerLayer, true);
@@ -137,6 +137,73 @@ TEST_F(DamageOnTouchTest, ACharacterRespawnedAwayFromTheAreaIsHurtAgainWhenItCom
     engine.Tick(1.f);
     EXPECT_TRUE(heroHealth.IsDead());
     EXPECT_EQ(selfHealth.CurrentHealth, 78);
+}
+
+TEST_F(DamageOnTouchTest, ABodyStayingInTheAreaIsHurtAgainEachTimeItsInvincibilityEnds) {
+    auto& feedback = engine.CreateObject("Flash").AddComponent<FeedbackPlayer>();
+    area.HitDamageableFeedback = feedback;
+    area.InvincibilityDuration = 0.25f;
+    engine::GameObject& hero = Body("Hero", kPlayerLayer, true);
+    Health& heroHealth = *hero.GetComponent<Health>();
+    hero.transform().set_position({0.5f, 0.f, 0.f});
+    engine.Tick(0.1f);
+    ASSERT_EQ(heroHealth.CurrentHealth, 7);
+
+    int frames = 0;
+    while (heroHealth.TemporaryInvulnerable && frames < 10) {
+        engine.Tick(0.1f);
+        ++frames;
+    }
+    EXPECT_EQ(heroHealth.CurrentHealth, 7) << "no hit while invincible";
+    engine.Tick(0.1f);
+    EXPECT_EQ(heroHealth.CurrentHealth, 4);
+    EXPECT_EQ(feedback.playCount(), 2);
+    EXPECT_EQ(selfHealth.CurrentHealth, 78) << "each hit costs the area its self-damage";
+
+    hero.transform().set_position({10.f, 0.f, 0.f});
+    for (int i = 0; i < 10; ++i) engine.Tick(0.1f);
+    EXPECT_EQ(heroHealth.CurrentHealth, 4) << "a body that left is not hurt";
+}
+
+TEST_F(DamageOnTouchTest, AnAreaWhoseTriggerIsSwitchedOffHurtsNoMore) {
+    area.InvincibilityDuration = 0.f;
+    engine::GameObject& hero = Body("Hero", kPlayerLayer, true);
+    hero.transform().set_position({0.5f, 0.f, 0.f});
+    engine.Tick(0.1f);
+    ASSERT_EQ(hero.GetComponent<Health>()->CurrentHealth, 7);
+    areaObject.GetComponent<engine::BoxCollider2D>()->set_enabled(false);
+    for (int i = 0; i < 3; ++i) engine.Tick(0.1f);
+    EXPECT_EQ(hero.GetComponent<Health>()->CurrentHealth, 7);
+}
+
+TEST_F(DamageOnTouchTest, WithoutInvincibilityABodyInTheAreaIsHurtOncePerFrame) {
+    area.InvincibilityDuration = 0.f;
+    engine::GameObject& hero = Body("Hero", kPlayerLayer, true);
+    hero.transform().set_position({0.5f, 0.f, 0.f});
+    engine.Tick(0.1f);
+    EXPECT_EQ(hero.GetComponent<Health>()->CurrentHealth, 7) << "the entry frame hurts once";
+    engine.Tick(0.1f);
+    EXPECT_EQ(hero.GetComponent<Health>()->CurrentHealth, 4);
+}
+
+TEST_F(DamageOnTouchTest, ABodyThatCannotBeHurtIsTouchedOnlyAtItsEntry) {
+    struct Case {
+        const char* what;
+        bool withHealth;
+        bool invulnerable;
+        int selfHealthAfter;
+    };
+    for (const Case c : {Case{"no health", false, false, 79}, Case{"an invulnerable health", true, true, 89}}) {
+        SCOPED_TRACE(c.what);
+        selfHealth.CurrentHealth = 100;
+        engine::GameObject& body = Body("Body", kPlayerLayer, c.withHealth);
+        if (c.withHealth) body.GetComponent<Health>()->Invulnerable = c.invulnerable;
+        body.transform().set_position({0.5f, 0.f, 0.f});
+        for (int i = 0; i < 20; ++i) engine.Tick(0.1f);
+        EXPECT_EQ(selfHealth.CurrentHealth, c.selfHealthAfter);
+        engine.Destroy(body);
+        engine.Tick(0.1f);
+    }
 }
 
 }  // namespace

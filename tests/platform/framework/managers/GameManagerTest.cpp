@@ -5,6 +5,7 @@
 
 #include "game/GameTypes.h"
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Errors.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/framework/events/EventBus.h"
@@ -84,6 +85,20 @@ TEST_F(GameManagerTest, TheFirstInstanceOutlivesSceneLoadsAndTheNextScenesCopyGo
     EXPECT_EQ(GameManager::Instance(), first);
     EXPECT_EQ(first->CurrentLives, 2);
     EXPECT_EQ(first->GameOverScene, "Over");
+    EXPECT_EQ(engine.FindObjectsOfType<GameManager>().size(), 1u);
+}
+
+TEST_F(GameManagerTest, WithNoneLoadedTheAccessorCreatesOneThatLaterScenesKeep) {
+    testing_support::TempFolder folder;
+    engine.scenes().list().Add("Plain", folder.Write("Plain.json", R"({ "scene": "Plain", "objects": [ { "name": "Ground" } ] })"));
+    engine.scenes().LoadSceneNow("Plain");
+    EXPECT_FALSE(GameManager::HasInstance()) << "asking whether there is one creates none";
+
+    GameManager& created = engine::Deref(GameManager::Instance());
+    EXPECT_EQ(created.MaximumLives, 0);
+    EXPECT_EQ(created.gameObject().scene(), &engine.scenes().persistentScene());
+    engine.scenes().LoadSceneNow("Plain");
+    EXPECT_EQ(GameManager::Instance(), &created);
     EXPECT_EQ(engine.FindObjectsOfType<GameManager>().size(), 1u);
 }
 
