@@ -1,20 +1,24 @@
 #include "game/GameTypes.h"
 
 #include "abilities/AbilityTypes.h"
+#include "ai/AITypes.h"
 #include "ads/ProgressAndAdsTypes.h"
 #include "engagement/EngagementTypes.h"
 #include "flow/FlowTypes.h"
 #include "platform/engine/scenario/EngineScenarioSteps.h"
 #include "platform/framework/FrameworkTypes.h"
+#include "setpieces/SetPieceTypes.h"
 
 namespace brontovex {
 
 void RegisterAllTypes(engine::ComponentRegistry& registry) {
     framework::RegisterFrameworkTypes(registry);
     RegisterAbilityTypes(registry);
+    RegisterAITypes(registry);
     RegisterEngagementTypes(registry);
     RegisterFlowTypes(registry);
     RegisterProgressAndAdsTypes(registry);
+    RegisterSetPieceTypes(registry);
 }
 
 void RegisterAllScenarioSteps(engine::ScenarioExtensions& extensions) {

@@ -2,6 +2,8 @@
 
 #include "platform/engine/scenario/ScenarioExtensions.h"
 #include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/framework/ai/AIScenarioSteps.h"
+#include "platform/framework/ai/AITypes.h"
 #include "platform/framework/characters/CharacterTypes.h"
 #include "platform/framework/events/EventTrace.h"
 #include "platform/framework/health/HealthScenarioSteps.h"
@@ -14,11 +16,13 @@ void RegisterFrameworkTypes(engine::ComponentRegistry& registry) {
     RegisterSpawningTypes(registry);
     RegisterManagerTypes(registry);
     RegisterCharacterTypes(registry);
+    RegisterAITypes(registry);
 }
 
 void RegisterFrameworkScenarioSteps(engine::ScenarioExtensions& extensions) {
     RegisterEventTrace(extensions);
     RegisterHealthScenarioSteps(extensions);
+    RegisterAIScenarioSteps(extensions);
 }
 
 }  // namespace framework

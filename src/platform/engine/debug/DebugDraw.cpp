@@ -26,7 +26,11 @@ void DebugDraw::SetEnabled(bool enabled) {
     Gathered() = {};
 }
 
-void DebugDraw::WireBox(Vector3 center, Vector3 size, Color color) {
+void DebugDraw::WireBox(Vector3 center, Vector3 size, Color color) { Submit({DebugShapeKind::WireBox, center, size, color}); }
+
+void DebugDraw::Line(Vector3 from, Vector3 to, Color color) { Submit({DebugShapeKind::Line, from, to - from, color}); }
+
+void DebugDraw::Submit(const DebugShape& shape) {
     if (!enabled_) return;
     FrameShapes& gathered = Gathered();
     const std::int64_t frame = Engine::Current().routineFrame();
@@ -34,7 +38,7 @@ void DebugDraw::WireBox(Vector3 center, Vector3 size, Color color) {
         gathered.shapes.clear();
         gathered.frame = frame;
     }
-    gathered.shapes.push_back({DebugShapeKind::WireBox, center, size, color});
+    gathered.shapes.push_back(shape);
 }
 
 std::span<const DebugShape> DebugDraw::Shapes() {

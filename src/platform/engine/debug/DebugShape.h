@@ -5,9 +5,10 @@
 
 namespace engine {
 
-enum class DebugShapeKind { WireBox };
+enum class DebugShapeKind { WireBox, Line };
 
-// One outline a component asked to be drawn over the game for one frame; world units.
+// One outline a component asked to be drawn over the game for one frame; world units. A wire
+// box is centred on `center`; a line runs from `center` to `center + size`.
 struct DebugShape {
     DebugShapeKind kind = DebugShapeKind::WireBox;
     Vector3 center;

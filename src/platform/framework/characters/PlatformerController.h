@@ -1,25 +1,41 @@
 #pragma once
 
 #include "platform/engine/core/Component.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Vector2.h"
+#include "platform/engine/core/Vector3.h"
 #include "platform/engine/physics/Layers.h"
 #include "platform/framework/characters/ControllerState.h"
 
 namespace framework {
 
-// Moves its character kinematically: each frame, after every Update, gravity is added to the
-// speed and the object moves by speed × frame time, stopped by ray casts against the platform
-// layers (solid ones block every way, one-way ones only from above). Abilities set its forces;
-// nothing else moves a character.
+class Character;
+
+// Moves its character kinematically, once a frame after every Update: gravity is added to the
+// speed, then the box moves by speed × frame time, stopped by ray casts against the platform
+// layers. Solid platforms block every way; one-way platforms only a fall that starts above them
+// (and not while dropping through); a character standing on a moving platform moves with it
+// first. Ground up to MaximumSlopeAngle is walked up and down; steeper ground is a wall.
+// Abilities set its forces; nothing else moves a character. A frozen character does not move.
 class PlatformerController : public engine::Behaviour {
 public:
+    // Editor fields.
     // Vertical acceleration, world units per second squared.
     float Gravity = -30.f;
+    // The fastest fall, world units per second.
+    float MaximumFallSpeed = 40.f;
+    // Degrees from level of the steepest ground that can be walked on.
+    float MaximumSlopeAngle = 30.f;
+    // Seconds during which one-way platforms are ignored after DropThroughOneWayPlatform.
+    float DropThroughDuration = 0.25f;
     // Layers that block movement: by default "Platforms", "OneWayPlatforms" and "MovingPlatforms"
     // of assets/layers.json.
     engine::LayerMask PlatformMask{(1u << 8) | (1u << 11) | (1u << 12)};
     // The part of PlatformMask that only blocks a fall.
     engine::LayerMask OneWayPlatformMask{1u << 11};
+    // The part of PlatformMask whose platforms carry the characters standing on them.
+    engine::LayerMask MovingPlatformMask{1u << 12};
 
     // State.
     engine::Vector2 Speed;
@@ -29,13 +45,20 @@ public:
 
     static void Reflect(auto& t) {
         t.Field("Gravity", &PlatformerController::Gravity);
+        t.Field("MaximumFallSpeed", &PlatformerController::MaximumFallSpeed);
+        t.Field("MaximumSlopeAngle", &PlatformerController::MaximumSlopeAngle);
+        t.Field("DropThroughDuration", &PlatformerController::DropThroughDuration);
         t.Field("PlatformMask", &PlatformerController::PlatformMask);
         t.Field("OneWayPlatformMask", &PlatformerController::OneWayPlatformMask);
+        t.Field("MovingPlatformMask", &PlatformerController::MovingPlatformMask);
         t.Value("Speed", &PlatformerController::Speed);
         t.Value("State", &PlatformerController::State);
         t.Value("GravityActive", [](const PlatformerController& c) { return c.gravityActive(); });
+        t.Method("DropThroughOneWayPlatform", &PlatformerController::DropThroughOneWayPlatform);
     }
 
+    // Binds the Character of this object (may be empty) and records the collider's size.
+    void Awake() override;
     // The move of this frame.
     void LateUpdate() override;
 
@@ -45,17 +68,44 @@ public:
     void AddForce(engine::Vector2 force) { Speed += force; }
     void GravityActive(bool state) { gravityActive_ = state; }
     bool gravityActive() const { return gravityActive_; }
+    // One-way platforms are ignored for DropThroughDuration seconds.
+    void DropThroughOneWayPlatform();
+    // The box collider takes `size`, its bottom edge kept where it is.
+    void ResizeCollider(engine::Vector2 size);
+    // The box collider gets the size and offset it had when the controller woke.
+    void ResetColliderSize();
 
-private:
+    // The character's box in world units: centre and half extents.
     struct Box {
         engine::Vector2 center;
         engine::Vector2 half;
     };
     Box Bounds() const;
-    // How far the box may move along one axis (`direction` a unit axis vector) before a platform
-    // of `mask` stops it; the full `distance` when nothing does.
-    float Sweep(const Box& box, engine::Vector2 direction, float distance, engine::LayerMask mask) const;
 
+private:
+    struct GroundHit {
+        bool found = false;
+        float height = 0.f;
+        float angle = 0.f;
+        engine::GameObject* object = nullptr;
+    };
+
+    void CarryWithPlatform();
+    // How far the box may move sideways (`direction` ±1) before a wall stops it; walkable slopes
+    // do not stop it.
+    float SweepHorizontal(const Box& box, float direction, float distance, engine::LayerMask mask) const;
+    float SweepUp(const Box& box, float distance, engine::LayerMask mask) const;
+    // The highest ground under the box whose top lies between `above` over and `below` under
+    // the feet.
+    GroundHit FindGround(const Box& box, float above, float below, engine::LayerMask mask) const;
+    float SlopeAngleOf(engine::Vector2 normal) const;
+
+    engine::Ref<Character> character_;
+    engine::Ref<engine::GameObject> standingOn_;
+    engine::Vector3 standingOnLastPosition_;
+    engine::Vector2 initialColliderSize_{1.f, 1.f};
+    engine::Vector2 initialColliderOffset_;
+    float dropThroughTimer_ = 0.f;
     bool gravityActive_ = true;
 };
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/framework/ai/AIAction.h"
+
+namespace framework {
+
+// Waits: a state whose only purpose is its transitions.
+class AIActionDoNothing : public AIAction {
+public:
+    static void Reflect(auto& t) { AIAction::Reflect(t); }
+
+    void PerformAction() override {}
+};
+
+}  // namespace framework
