@@ -4,6 +4,9 @@
 #include "ads/ProgressAndAdsTypes.h"
 #include "engagement/EngagementTypes.h"
 #include "flow/FlowTypes.h"
+#include "game/DemoHero.h"
+#include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/engine/input/InputScenarioSteps.h"
 #include "platform/engine/scenario/EngineScenarioSteps.h"
 #include "platform/framework/FrameworkTypes.h"
 
@@ -15,10 +18,12 @@ void RegisterAllTypes(engine::ComponentRegistry& registry) {
     RegisterEngagementTypes(registry);
     RegisterFlowTypes(registry);
     RegisterProgressAndAdsTypes(registry);
+    registry.Add<DemoHero>("DemoHero");
 }
 
 void RegisterAllScenarioSteps(engine::ScenarioExtensions& extensions) {
     engine::RegisterEngineScenarioSteps(extensions);
+    engine::RegisterInputScenarioSteps(extensions);
     framework::RegisterFrameworkScenarioSteps(extensions);
     RegisterProgressAndAdsScenarioSteps(extensions);
 }
