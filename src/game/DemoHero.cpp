@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/engine/core/GameObject.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/rendering/Animator.h"
 #include "platform/engine/rendering/SpriteRenderer.h"
