@@ -11,7 +11,7 @@ setup:
 run: setup
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS) --target brontovex
-	build/release/apps/brontovex/brontovex $(ARGS)
+	scripts/run-game build/release/apps/brontovex/brontovex $(ARGS)
 
 test: setup
 	cmake --preset test

@@ -1,60 +1,137 @@
 #include "CommandLine.h"
 
+#include <ostream>
 #include <stdexcept>
+
+#include <CLI/CLI.hpp>
 
 namespace brontovex {
 
-bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& options, std::string& error) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        auto value = [&]() -> const std::string* {
-            if (i + 1 >= args.size()) {
-                error = arg + " needs a value";
-                return nullptr;
-            }
-            return &args[++i];
-        };
-        if (arg == "--help" || arg == "-h") {
-            options.help = true;
-        } else if (arg == "--data-dir") {
-            const std::string* v = value();
-            if (!v) return false;
-            options.dataDir = *v;
-        } else if (arg == "--scene") {
-            const std::string* v = value();
-            if (!v) return false;
-            options.scene = *v;
-        } else if (arg == "--frames") {
-            const std::string* v = value();
-            if (!v) return false;
+namespace {
+
+// Whole numbers are read as text and checked here, so that an out-of-range value is reported
+// with the range rather than as "not a number".
+CLI::Validator WholeNumberIn(long low, long high) {
+    return CLI::Validator(
+        [low, high](std::string& value) -> std::string {
             std::size_t used = 0;
-            try {
-                options.frames = std::stol(*v, &used);
-            } catch (const std::exception&) {
-                used = 0;
-            }
-            if (used != v->size() || options.frames < 0) {
-                error = "--frames needs a whole number of frames, got '" + *v + "'";
-                return false;
-            }
-        } else if (arg.starts_with("--ads-")) {
-            const std::string* v = value();
-            if (!v) return false;
-            try {
-                if (!options.ads.Take(arg, *v)) {
-                    error = "unknown option '" + arg + "'";
-                    return false;
+            long long number = 0;
+            bool isNumber = !value.empty() && value.find_first_not_of("-0123456789") == std::string::npos;
+            if (isNumber) {
+                try {
+                    number = std::stoll(value, &used);
+                } catch (const std::out_of_range&) {
+                    return "value " + value + " is out of range " + std::to_string(low) + ".." + std::to_string(high);
+                } catch (const std::exception&) {
+                    isNumber = false;
                 }
-            } catch (const std::invalid_argument& e) {
-                error = e.what();
-                return false;
             }
-        } else {
-            error = "unknown option '" + arg + "'";
-            return false;
-        }
+            if (!isNumber || used != value.size()) return "value '" + value + "' is not a whole number";
+            if (number < low || number > high)
+                return "value " + value + " is out of range " + std::to_string(low) + ".." + std::to_string(high);
+            return {};
+        },
+        "INT in " + std::to_string(low) + ".." + std::to_string(high));
+}
+
+std::string OneLine(std::string text) {
+    for (char& c : text)
+        if (c == '\n') c = ' ';
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+}
+
+InjectedKey ParseInjectedKey(const std::string& text) {
+    // KEY:FROM-TO
+    const std::size_t colon = text.rfind(':');
+    const std::size_t dash = text.find('-', colon == std::string::npos ? 0 : colon);
+    InjectedKey key;
+    try {
+        if (colon == std::string::npos || colon == 0 || dash == std::string::npos) throw std::invalid_argument("");
+        key.key = text.substr(0, colon);
+        std::size_t used = 0;
+        key.from = std::stol(text.substr(colon + 1, dash - colon - 1), &used);
+        if (used != dash - colon - 1) throw std::invalid_argument("");
+        key.to = std::stol(text.substr(dash + 1), &used);
+        if (used != text.size() - dash - 1 || key.from < 0 || key.to < key.from) throw std::invalid_argument("");
+    } catch (const std::exception&) {
+        throw CLI::ValidationError("--inject-key", "'" + text + "' is not KEY:FROM-TO (frames, FROM <= TO)");
     }
-    return true;
+    return key;
+}
+
+}  // namespace
+
+std::optional<int> ParseCommandLine(const std::vector<std::string>& args, CommandLine& options, std::ostream& out, std::ostream& err) {
+    CLI::App app{"Brontovex, a side-scrolling platformer.", "brontovex"};
+    app.set_version_flag("--version", "brontovex " BRONTOVEX_VERSION, "Print the version and exit");
+    app.require_subcommand(0, 1);
+    app.footer("Without a command, brontovex plays (brontovex play --help lists its options).");
+
+    PlayOptions& play = options.play;
+    CLI::App* playCommand = app.add_subcommand("play", "Play the game: in a window, or headless when there is no display");
+    std::string dataDir, scene, pngDir, contactSheet, record, replay, frames = "0", pngEvery = "1", seed = "1";
+    std::vector<std::string> injected;
+    std::map<std::string, std::string> ads;
+    playCommand->add_option("--data-dir", dataDir, "Folder of saves and settings (default: $BRONTOVEX_DATA_DIR, else $XDG_DATA_HOME/brontovex, else ~/.local/share/brontovex)");
+    playCommand->add_option("--scene", scene, "Scene file to play instead of the first scene of the scene list");
+    playCommand->add_option("--frames", frames, "Frames to run at 60 a second, then quit; 0: until the window closes (headless: 300)")
+        ->check(WholeNumberIn(0, 100'000'000))->capture_default_str();
+    playCommand->add_flag("--headless", play.headless, "Run without a window, as fast as possible (chosen when no display opens)");
+    playCommand->add_option("--png", pngDir, "Headless: write frames as PNG files into this folder");
+    playCommand->add_option("--png-every", pngEvery, "Headless: write every K-th frame")->check(WholeNumberIn(1, 100'000'000))->capture_default_str();
+    playCommand->add_option("--contact-sheet", contactSheet, "Headless: write a contact sheet of the run to this PNG file (default with --png: DIR/contact-sheet.png)");
+    playCommand->add_option("--record", record, "Write the run (seed, version, every frame's input) to this replay file");
+    playCommand->add_option("--replay", replay, "Play a replay file back, then print the hash of the final state");
+    playCommand->add_option("--seed", seed, "Seed of the run's random numbers")->check(WholeNumberIn(0, 2'147'483'647))->capture_default_str();
+    playCommand->add_flag("--fullscreen", play.fullscreen, "Window: start full screen (F11 or Alt+Enter toggles)");
+    playCommand->add_flag("!--no-vsync", play.vsync, "Window: present without waiting for the display's refresh (default: vsync on)");
+    playCommand->add_flag("--debug-draw", play.debugDraw, "Draw debug shapes over the game");
+    playCommand->add_option("--inject-key", injected, "Window: hold KEY from frame FROM to frame TO, as KEY:FROM-TO (repeatable; for automated checks)");
+    for (const char* name : {"--ads-game-id", "--ads-ready-after", "--ads-video-seconds", "--ads-results"})
+        playCommand->add_option_function<std::string>(name, [&ads, name](const std::string& v) { ads[name] = v; },
+                                                      std::string("Simulated advertising: ") + AdsRunOptions::Usage);
+
+    CLI::App* simCommand = app.add_subcommand("sim", "Run a scenario (or a replay file) headless; exit 0, 1 when an expectation failed, 2 when the file is invalid");
+    simCommand->add_option("FILE", options.sim.file, "Scenario JSON file, or a replay file written by play --record")->required();
+
+    std::vector<std::string> arguments = args;
+    // `play` is the command when none is given.
+    const bool startsWithCommand = !arguments.empty() && (arguments[0] == "play" || arguments[0] == "sim");
+    const bool asksTheProgram = !arguments.empty() && (arguments[0] == "--help" || arguments[0] == "-h" || arguments[0] == "--version");
+    if (!startsWithCommand && !asksTheProgram) arguments.insert(arguments.begin(), "play");
+    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+    try {
+        app.parse(reversed);
+        if (*simCommand) options.command = CommandLine::Command::Sim;
+        play.frames = std::stol(frames);
+        play.pngEvery = std::stol(pngEvery);
+        play.seed = std::stoull(seed);
+        if (!dataDir.empty()) play.dataDir = dataDir;
+        if (!scene.empty()) play.scene = scene;
+        if (!pngDir.empty()) play.pngDir = pngDir;
+        if (!contactSheet.empty()) play.contactSheet = contactSheet;
+        else if (play.pngDir) play.contactSheet = *play.pngDir / "contact-sheet.png";
+        if (!record.empty()) play.record = record;
+        if (!replay.empty()) play.replay = replay;
+        if (play.record && play.replay) throw CLI::ValidationError("--record", "cannot be combined with --replay");
+        for (const std::string& key : injected) play.injectedKeys.push_back(ParseInjectedKey(key));
+        for (const auto& [name, value] : ads) {
+            try {
+                play.ads.Take(name, value);
+            } catch (const std::invalid_argument& e) {
+                throw CLI::ValidationError(name, e.what());
+            }
+        }
+    } catch (const CLI::ParseError& e) {
+        if (e.get_exit_code() == 0) {
+            app.exit(e, out, err);
+            return 0;
+        }
+        err << "brontovex: " << OneLine(e.what()) << '\n';
+        return 2;
+    }
+    return std::nullopt;
 }
 
 }  // namespace brontovex

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,18 +10,47 @@
 
 namespace brontovex {
 
-inline const std::string kUsage = std::string("usage: brontovex [--data-dir DIR] [--scene FILE] [--frames N] ") +
-                                 AdsRunOptions::Usage + "\n       brontovex sim SCENARIO.json\n";
+// A key held in the window from one frame to another, pushed as key events (for checks of the
+// window under a virtual display).
+struct InjectedKey {
+    std::string key;
+    long from = 0;
+    long to = 0;
+};
 
-struct CommandLine {
+struct PlayOptions {
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> scene;
-    long frames = 300;
-    bool help = false;
+    // 0: until the window is closed (headless: 300).
+    long frames = 0;
+    bool headless = false;
+    std::optional<std::filesystem::path> pngDir;
+    long pngEvery = 1;
+    std::optional<std::filesystem::path> contactSheet;
+    std::optional<std::filesystem::path> record;
+    std::optional<std::filesystem::path> replay;
+    std::uint64_t seed = 1;
+    bool fullscreen = false;
+    bool vsync = true;
+    bool debugDraw = false;
+    std::vector<InjectedKey> injectedKeys;
     AdsRunOptions ads;
 };
 
-// False (with the reason) on an unknown option or a bad value.
-bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& options, std::string& error);
+struct SimOptions {
+    std::filesystem::path file;
+};
+
+struct CommandLine {
+    enum class Command { Play, Sim };
+    Command command = Command::Play;
+    PlayOptions play;
+    SimOptions sim;
+};
+
+// Parses the arguments (without the program name). Returns an exit status when the program is
+// to stop at once: 0 after printing help or the version on `out`, 2 after printing one line
+// "brontovex: ..." on `err`.
+std::optional<int> ParseCommandLine(const std::vector<std::string>& args, CommandLine& options, std::ostream& out, std::ostream& err);
 
 }  // namespace brontovex

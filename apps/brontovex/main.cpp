@@ -1,36 +1,43 @@
-// The game. `brontovex sim SCENARIO.json` runs a scripted session; otherwise the game plays.
-#include <cstring>
+// The game. `brontovex play` (the default) plays it; `brontovex sim FILE` runs a scenario or a
+// replay headless.
+#include <iomanip>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "CommandLine.h"
-#include "DemoRun.h"
+#include "PlayRun.h"
+#include "PlaySession.h"
+#include "Replay.h"
+#include "StartClock.h"
 #include "game/GameTypes.h"
+#include "platform/engine/input/Input.h"
 #include "platform/engine/scenario/ScenarioExtensions.h"
 #include "platform/engine/scenario/ScenarioRunner.h"
 
+namespace {
+
+int RunSim(const brontovex::SimOptions& sim) {
+    if (brontovex::Replay::IsReplayFile(sim.file)) {
+        brontovex::PlayOptions replay;
+        replay.headless = true;
+        replay.replay = sim.file;
+        return brontovex::RunHeadless(replay, std::cout, std::cerr);
+    }
+    engine::ScenarioExtensions extensions;
+    brontovex::RegisterAllScenarioSteps(extensions);
+    engine::Input::Reset();
+    const engine::ScenarioRunner runner(extensions, brontovex::RegisterAllTypes);
+    return runner.Run(sim.file, std::cout, std::cerr);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    (void)brontovex::MillisecondsSinceStart();
     const std::vector<std::string> args(argv + 1, argv + argc);
-    if (!args.empty() && args[0] == "sim") {
-        if (args.size() != 2) {
-            std::cerr << "usage: brontovex sim SCENARIO.json\n";
-            return 2;
-        }
-        engine::ScenarioExtensions extensions;
-        brontovex::RegisterAllScenarioSteps(extensions);
-        const engine::ScenarioRunner runner(extensions, brontovex::RegisterAllTypes);
-        return runner.Run(args[1], std::cout, std::cerr);
-    }
     brontovex::CommandLine options;
-    std::string error;
-    if (!brontovex::ParseCommandLine(args, options, error)) {
-        std::cerr << error << "\n" << brontovex::kUsage;
-        return 2;
-    }
-    if (options.help) {
-        std::cout << brontovex::kUsage;
-        return 0;
-    }
-    return brontovex::RunDemo(options, std::cout, std::cerr);
+    if (const std::optional<int> status = brontovex::ParseCommandLine(args, options, std::cout, std::cerr)) return *status;
+    if (options.command == brontovex::CommandLine::Command::Sim) return RunSim(options.sim);
+    return brontovex::RunPlay(options.play, std::cout, std::cerr);
 }

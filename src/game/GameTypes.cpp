@@ -5,7 +5,10 @@
 #include "ads/ProgressAndAdsTypes.h"
 #include "engagement/EngagementTypes.h"
 #include "flow/FlowTypes.h"
+#include "game/DemoHero.h"
+#include "platform/engine/input/InputScenarioSteps.h"
 #include "platform/engine/scenario/EngineScenarioSteps.h"
+#include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/framework/FrameworkTypes.h"
 #include "setpieces/SetPieceTypes.h"
 
@@ -19,10 +22,12 @@ void RegisterAllTypes(engine::ComponentRegistry& registry) {
     RegisterFlowTypes(registry);
     RegisterProgressAndAdsTypes(registry);
     RegisterSetPieceTypes(registry);
+    registry.Add<DemoHero>("DemoHero");
 }
 
 void RegisterAllScenarioSteps(engine::ScenarioExtensions& extensions) {
     engine::RegisterEngineScenarioSteps(extensions);
+    engine::RegisterInputScenarioSteps(extensions);
     framework::RegisterFrameworkScenarioSteps(extensions);
     RegisterProgressAndAdsScenarioSteps(extensions);
 }

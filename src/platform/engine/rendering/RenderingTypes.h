@@ -4,7 +4,7 @@ namespace engine {
 
 class ComponentRegistry;
 
-// SpriteRenderer and Animator, for scene data.
+// The drawing components and the Animator, for scene data.
 void RegisterRenderingTypes(ComponentRegistry& registry);
 
 }  // namespace engine

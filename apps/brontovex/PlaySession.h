@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/input/InputFrame.h"
+#include "platform/engine/rendering/Image.h"
+#include "platform/engine/rendering/Renderer.h"
+
+namespace brontovex {
+
+// One run of the game: the engine on a scene, stepped at 60 frames a second by given input, and
+// drawn on demand. Drawing reads the game and never changes it.
+class PlaySession {
+public:
+    static constexpr float kFrameTime = 1.f / 60.f;
+
+    // Loads the scene file, or the first scene of the scene list; throws on a scene that fails.
+    PlaySession(std::uint64_t seed, const std::optional<std::filesystem::path>& scene);
+
+    void Step(const engine::InputFrame& input);
+    const engine::Image& Render();
+    // A hash of the whole game state that a replay must reproduce: every active object's path,
+    // place, rotation and scale, the frame and the game time, bit for bit.
+    std::uint64_t StateHash();
+    engine::Engine& engine() { return engine_; }
+    std::int64_t framesRun() const { return framesRun_; }
+
+private:
+    engine::Engine engine_;
+    engine::Renderer renderer_;
+    engine::Image frame_{engine::Renderer::kWidth, engine::Renderer::kHeight};
+    std::int64_t framesRun_ = 0;
+};
+
+}  // namespace brontovex

@@ -1,0 +1,72 @@
+#include "Replay.h"
+
+#include <cmath>
+#include <fstream>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+namespace brontovex {
+
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr std::uint32_t kAllActions = (1u << engine::kInputActionCount) - 1u;
+
+}  // namespace
+
+void Replay::Save(const std::filesystem::path& file) const {
+    Json frameList = Json::array();
+    for (const engine::InputFrame& f : frames) {
+        Json entry = Json::array({f.held});
+        for (const float axis : f.axes) entry.push_back(axis);
+        frameList.push_back(std::move(entry));
+    }
+    const Json data = {{"format", kFormat}, {"version", version}, {"seed", seed}, {"scene", scene}, {"frames", std::move(frameList)}};
+    std::ofstream out(file, std::ios::trunc);
+    out << data.dump() << '\n';
+    if (!out) throw std::runtime_error(file.string() + ": cannot write the replay");
+}
+
+bool Replay::IsReplayFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    const Json data = Json::parse(in, nullptr, false);
+    return !data.is_discarded() && data.is_object() && data.value("format", Json()) == kFormat;
+}
+
+Replay Replay::Load(const std::filesystem::path& file) {
+    const std::string where = file.string();
+    auto fail = [&](const std::string& message) -> void { throw std::runtime_error(where + ": " + message); };
+    std::ifstream in(file);
+    if (!in) fail("cannot open the replay");
+    const Json data = Json::parse(in, nullptr, false);
+    if (data.is_discarded() || !data.is_object() || data.value("format", Json()) != kFormat) fail("not a replay file");
+    Replay replay;
+    if (!data.contains("version") || !data["version"].is_string()) fail("version: expected a string");
+    replay.version = data["version"].get<std::string>();
+    if (replay.version != BRONTOVEX_VERSION)
+        fail("recorded by version " + replay.version + ", this is version " BRONTOVEX_VERSION "; a replay only plays back on the version that recorded it");
+    if (!data.contains("seed") || !data["seed"].is_number_unsigned()) fail("seed: expected a whole number");
+    replay.seed = data["seed"].get<std::uint64_t>();
+    if (!data.contains("scene") || !data["scene"].is_string()) fail("scene: expected a string");
+    replay.scene = data["scene"].get<std::string>();
+    if (!data.contains("frames") || !data["frames"].is_array()) fail("frames: expected a list");
+    for (std::size_t i = 0; i < data["frames"].size(); ++i) {
+        const Json& entry = data["frames"][i];
+        const std::string at = "frames[" + std::to_string(i) + "]: ";
+        if (!entry.is_array() || entry.size() != 1 + engine::kInputAxisCount) fail(at + "expected [held, moveX, moveY, navigateX, navigateY]");
+        if (!entry[0].is_number_unsigned() || entry[0].get<std::uint64_t>() > kAllActions) fail(at + "held is a set of actions, 0.." + std::to_string(kAllActions));
+        engine::InputFrame frame;
+        frame.held = entry[0].get<std::uint32_t>();
+        for (int a = 0; a < engine::kInputAxisCount; ++a) {
+            const Json& value = entry[static_cast<std::size_t>(a) + 1];
+            if (!value.is_number() || !(std::abs(value.get<double>()) <= 1.0)) fail(at + "an axis is a number in -1..1");
+            frame.axes[static_cast<std::size_t>(a)] = value.get<float>();
+        }
+        replay.frames.push_back(frame);
+    }
+    return replay;
+}
+
+}  // namespace brontovex

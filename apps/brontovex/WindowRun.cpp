@@ -1,0 +1,204 @@
+#include <SDL.h>
+
+#include <chrono>
+#include <iomanip>
+#include <map>
+#include <ostream>
+#include <set>
+
+#include "FixedStepClock.h"
+#include "PlayRun.h"
+#include "PlaySession.h"
+#include "Replay.h"
+#include "StartClock.h"
+#include "platform/engine/core/Application.h"
+#include "platform/engine/debug/DebugDraw.h"
+#include "platform/engine/input/InputBindings.h"
+#include "platform/engine/rendering/Renderer.h"
+
+namespace brontovex {
+
+namespace {
+
+constexpr int kWidth = engine::Renderer::kWidth;
+constexpr int kHeight = engine::Renderer::kHeight;
+
+// The largest whole multiple of the framebuffer that fits, centred; black bars elsewhere.
+SDL_Rect Letterbox(int windowWidth, int windowHeight) {
+    const int scale = std::max(1, std::min(windowWidth / kWidth, windowHeight / kHeight));
+    return {(windowWidth - kWidth * scale) / 2, (windowHeight - kHeight * scale) / 2, kWidth * scale, kHeight * scale};
+}
+
+void PushKey(const std::string& name, bool down) {
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.scancode = SDL_GetScancodeFromName(name.c_str());
+    SDL_PushEvent(&event);
+}
+
+engine::InputBindings LoadBindings(std::ostream& err) {
+    const std::filesystem::path file = engine::Application::persistentDataPath() / "bindings.json";
+    if (!std::filesystem::exists(file)) return engine::InputBindings::Defaults();
+    try {
+        return engine::InputBindings::Load(file);
+    } catch (const std::exception& e) {
+        err << "brontovex: " << e.what() << " (playing with the default bindings)\n";
+        return engine::InputBindings::Defaults();
+    }
+}
+
+class Window {
+public:
+    bool Open(bool fullscreen, bool vsync) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) return false;
+        window_ = SDL_CreateWindow("Brontovex", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth * 2, kHeight * 2,
+                                   SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+        if (!window_) return false;
+        renderer_ = SDL_CreateRenderer(window_, -1, vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+        if (!renderer_) return false;
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, kWidth, kHeight);
+        return texture_ != nullptr;
+    }
+    ~Window() {
+        for (const auto& [id, controller] : controllers_) SDL_GameControllerClose(controller);
+        if (texture_) SDL_DestroyTexture(texture_);
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (window_) SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
+    }
+
+    void ToggleFullscreen() {
+        const bool on = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        SDL_SetWindowFullscreen(window_, on ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+    void Present(const engine::Image& frame) {
+        SDL_UpdateTexture(texture_, nullptr, frame.pixels().data(), kWidth * 4);
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        const SDL_Rect target = Letterbox(w, h);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+        SDL_RenderPresent(renderer_);
+    }
+    void AddController(int deviceIndex) {
+        if (SDL_GameController* c = SDL_GameControllerOpen(deviceIndex))
+            controllers_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c))] = c;
+    }
+    void RemoveController(SDL_JoystickID id) {
+        if (const auto found = controllers_.find(id); found != controllers_.end()) {
+            SDL_GameControllerClose(found->second);
+            controllers_.erase(found);
+        }
+    }
+    void ReadControllers(engine::RawInput& raw) const {
+        for (const auto& [id, c] : controllers_) {
+            for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b)
+                if (SDL_GameControllerGetButton(c, static_cast<SDL_GameControllerButton>(b)))
+                    if (const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(b))) raw.buttons.insert(name);
+            for (int a = 0; a < SDL_CONTROLLER_AXIS_MAX; ++a)
+                if (const char* name = SDL_GameControllerGetStringForAxis(static_cast<SDL_GameControllerAxis>(a)))
+                    raw.axes[name] += static_cast<float>(SDL_GameControllerGetAxis(c, static_cast<SDL_GameControllerAxis>(a))) / 32767.f;
+        }
+    }
+
+private:
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    std::map<SDL_JoystickID, SDL_GameController*> controllers_;
+};
+
+}  // namespace
+
+int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
+    if (options.headless) return RunHeadless(options, out, err);
+    auto window = std::make_unique<Window>();
+    if (!window->Open(options.fullscreen, options.vsync)) {
+        err << "brontovex: no window (" << SDL_GetError() << "); playing headless\n";
+        window.reset();
+        return RunHeadless(options, out, err);
+    }
+    try {
+        Replay replay;
+        if (options.replay) replay = Replay::Load(*options.replay);
+        const std::uint64_t seed = options.replay ? replay.seed : options.seed;
+        std::optional<std::filesystem::path> scene = options.scene;
+        if (options.replay && !replay.scene.empty()) scene = replay.scene;
+        std::int64_t frames = options.replay ? static_cast<std::int64_t>(replay.frames.size()) : options.frames;
+
+        if (options.dataDir) engine::Application::SetPersistentDataPath(*options.dataDir);
+        engine::DebugDraw::SetEnabled(options.debugDraw);
+        options.ads.Apply();
+        const engine::InputBindings bindings = LoadBindings(err);
+        PlaySession session(seed, scene);
+        Replay recording{BRONTOVEX_VERSION, seed, scene ? scene->string() : std::string(), {}};
+        engine::GameObject* hero = nullptr;
+        session.engine().ForEachActiveObject([&](engine::GameObject& o) {
+            if (o.name() == "Hero") hero = &o;
+            return hero == nullptr;
+        });
+        const engine::Vector3 heroStart = hero ? hero->transform().position() : engine::Vector3{};
+
+        FixedStepClock clock;
+        std::set<std::string> keysHeld;
+        bool running = true, paused = false;
+        std::int64_t presented = 0;
+        double firstPresentedMs = 0.0;
+        auto last = std::chrono::steady_clock::now();
+        while (running) {
+            for (SDL_Event e; SDL_PollEvent(&e);) {
+                if (e.type == SDL_QUIT) running = false;
+                else if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+                    const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+                    if (e.key.keysym.scancode == SDL_SCANCODE_F11 || (alt && e.key.keysym.scancode == SDL_SCANCODE_RETURN)) window->ToggleFullscreen();
+                    else keysHeld.insert(SDL_GetScancodeName(e.key.keysym.scancode));
+                } else if (e.type == SDL_KEYUP) keysHeld.erase(SDL_GetScancodeName(e.key.keysym.scancode));
+                else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) paused = true;
+                else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                    paused = false;
+                    clock.Reset();
+                } else if (e.type == SDL_CONTROLLERDEVICEADDED) window->AddController(e.cdevice.which);
+                else if (e.type == SDL_CONTROLLERDEVICEREMOVED) window->RemoveController(e.cdevice.which);
+            }
+            const auto now = std::chrono::steady_clock::now();
+            const double elapsed = std::chrono::duration<double>(now - last).count();
+            last = now;
+            const int steps = paused ? 0 : clock.Advance(elapsed);
+            for (int i = 0; i < steps && running; ++i) {
+                const std::int64_t frame = session.framesRun();
+                for (const InjectedKey& key : options.injectedKeys) {
+                    if (frame == key.from) PushKey(key.key, true);
+                    if (frame == key.to + 1) PushKey(key.key, false);
+                }
+                engine::RawInput raw;
+                raw.keys = keysHeld;
+                window->ReadControllers(raw);
+                const engine::InputFrame input = options.replay ? replay.frames[static_cast<std::size_t>(frame)] : bindings.Evaluate(raw);
+                if (options.record) recording.frames.push_back(input);
+                session.Step(input);
+                if ((frames > 0 && session.framesRun() >= frames) || engine::Application::quitRequested()) running = false;
+            }
+            window->Present(session.Render());
+            if (presented++ == 0) firstPresentedMs = MillisecondsSinceStart();
+            if (paused) SDL_Delay(20);
+        }
+        if (options.record) recording.Save(*options.record);
+        out << "window: ran " << session.framesRun() << " frames, presented " << presented << ", first after " << std::fixed
+            << std::setprecision(1) << firstPresentedMs << " ms" << std::defaultfloat;
+        if (hero) {
+            const engine::Vector3 p = hero->transform().position();
+            out << "; Hero from (" << heroStart.x << ", " << heroStart.y << ") to (" << p.x << ", " << p.y << ")";
+        }
+        out << '\n';
+        if (options.replay || options.record)
+            out << "final state hash " << std::hex << std::setw(16) << std::setfill('0') << session.StateHash() << std::dec << '\n';
+        return 0;
+    } catch (const std::exception& e) {
+        err << "brontovex: " << e.what() << '\n';
+        return 2;
+    }
+}
+
+}  // namespace brontovex

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <span>
+
+#include "platform/engine/debug/DebugShape.h"
+#include "platform/engine/rendering/CameraView.h"
+#include "platform/engine/rendering/Image.h"
+
+namespace engine {
+
+// Draws debug shapes over a frame: each wire box as a one-pixel outline in its colour.
+class DebugShapePainter {
+public:
+    static void Paint(Image& target, const CameraView& view, std::span<const DebugShape> shapes);
+};
+
+}  // namespace engine

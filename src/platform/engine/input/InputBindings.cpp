@@ -1,0 +1,133 @@
+#include "platform/engine/input/InputBindings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/input/InputBindingsError.h"
+
+namespace engine {
+
+namespace {
+
+using Json = nlohmann::json;
+
+bool IsKnownKey(const std::string& name) {
+    static const std::set<std::string> named = {
+        "Left", "Right", "Up", "Down", "Space", "Return", "Escape", "Tab", "Backspace", "Left Shift", "Right Shift",
+        "Left Ctrl", "Right Ctrl", "Left Alt", "Right Alt", "Keypad 0", "Keypad 1", "Keypad 2", "Keypad 3", "Keypad 4",
+        "Keypad 5", "Keypad 6", "Keypad 7", "Keypad 8", "Keypad 9", "Keypad Enter"};
+    if (name.size() == 1) return (name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= '0' && name[0] <= '9');
+    return named.contains(name);
+}
+
+bool IsKnownButton(const std::string& name) {
+    static const std::set<std::string> names = {"a", "b", "x", "y", "back", "guide", "start", "leftstick", "rightstick",
+                                                "leftshoulder", "rightshoulder", "dpup", "dpdown", "dpleft", "dpright"};
+    return names.contains(name);
+}
+
+bool IsKnownAxis(const std::string& name) {
+    static const std::set<std::string> names = {"leftx", "lefty", "rightx", "righty", "lefttrigger", "righttrigger"};
+    return names.contains(name);
+}
+
+template <class E>
+std::optional<int> IndexOf(std::string_view name) {
+    for (const auto& [value, text] : EnumNames<E>::entries)
+        if (text == name) return static_cast<int>(value);
+    return std::nullopt;
+}
+
+}  // namespace
+
+InputBindings InputBindings::Defaults() {
+    static const Json defaults = Json::parse(R"({
+      "keyboard": {
+        "Left": ["moveX-", "navigateX-"], "A": ["moveX-"], "Right": ["moveX+", "navigateX+"], "D": ["moveX+"],
+        "Up": ["moveY+", "navigateY+"], "W": ["moveY+"], "Down": ["moveY-", "down", "navigateY-"], "S": ["moveY-", "down"],
+        "Space": ["jump"], "Left Shift": ["run"], "Right Shift": ["run"], "Escape": ["pause", "cancel"], "Return": ["submit"] },
+      "gamepad": {
+        "a": ["jump", "submit"], "b": ["cancel"], "x": ["run"], "start": ["pause"],
+        "dpleft": ["moveX-", "navigateX-"], "dpright": ["moveX+", "navigateX+"], "dpup": ["moveY+", "navigateY+"],
+        "dpdown": ["moveY-", "down", "navigateY-"], "leftx": ["moveX", "navigateX"], "lefty": ["-moveY", "-navigateY"] } })");
+    InputBindings bindings;
+    bindings.Apply(defaults, "default bindings");
+    return bindings;
+}
+
+InputBindings InputBindings::Load(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) throw InputBindingsError(file.string() + ": cannot open the file");
+    const Json data = Json::parse(in, nullptr, false);
+    if (data.is_discarded() || !data.is_object()) throw InputBindingsError(file.string() + ": not a JSON object");
+    InputBindings bindings = Defaults();
+    bindings.Apply(data, file.string());
+    return bindings;
+}
+
+void InputBindings::Apply(const nlohmann::json& data, const std::string& where) {
+    auto fail = [&](const std::string& entry, const std::string& message) { throw InputBindingsError(where + ": " + entry + ": " + message); };
+    for (const auto& [section, sources] : data.items()) {
+        if (section != "keyboard" && section != "gamepad") fail(section, "unknown section (keyboard, gamepad)");
+        if (!sources.is_object()) fail(section, "expected an object of sources and their targets");
+        for (const auto& [source, targets] : sources.items()) {
+            const std::string entry = section + "." + source;
+            const bool analog = section == "gamepad" && IsKnownAxis(source);
+            if (section == "keyboard" && !IsKnownKey(source)) fail(entry, "unknown key '" + source + "'");
+            if (section == "gamepad" && !analog && !IsKnownButton(source)) fail(entry, "unknown gamepad button or axis '" + source + "'");
+            if (!targets.is_array()) fail(entry, "expected a list of targets");
+            std::vector<Target> parsed;
+            for (const Json& target : targets) {
+                if (!target.is_string()) fail(entry, "a target is a string");
+                const std::string name = target.get<std::string>();
+                if (analog) {
+                    const bool inverted = name.starts_with("-");
+                    const auto axis = IndexOf<InputAxis>(inverted ? std::string_view(name).substr(1) : std::string_view(name));
+                    if (!axis) fail(entry, "'" + name + "' is not an axis (moveX, moveY, navigateX, navigateY, '-' to turn it round)");
+                    parsed.push_back({true, *axis, inverted ? -1.f : 1.f});
+                    continue;
+                }
+                if (const auto action = IndexOf<InputAction>(name)) {
+                    parsed.push_back({false, *action, 1.f});
+                    continue;
+                }
+                const bool isEnd = name.size() > 1 && (name.back() == '-' || name.back() == '+');
+                const std::optional<int> axis = isEnd ? IndexOf<InputAxis>(std::string_view(name).substr(0, name.size() - 1)) : std::nullopt;
+                if (!axis) fail(entry, "'" + name + "' is not an action (jump, run, down, pause, submit, cancel) or an axis end (moveX-, moveX+, ...)");
+                parsed.push_back({true, *axis, name.back() == '-' ? -1.f : 1.f});
+            }
+            Table& table = section == "keyboard" ? keys_ : analog ? axes_ : buttons_;
+            table[source] = std::move(parsed);
+        }
+    }
+}
+
+InputFrame InputBindings::Evaluate(const RawInput& raw) const {
+    InputFrame frame;
+    std::array<float, kInputAxisCount> axes{};
+    auto digital = [&](const Table& table, const std::set<std::string>& held) {
+        for (const std::string& name : held) {
+            const auto found = table.find(name);
+            if (found == table.end()) continue;
+            for (const Target& t : found->second) {
+                if (t.isAxis) axes[static_cast<std::size_t>(t.index)] += t.sign;
+                else frame.SetHeld(static_cast<InputAction>(t.index), true);
+            }
+        }
+    };
+    digital(keys_, raw.keys);
+    digital(buttons_, raw.buttons);
+    for (const auto& [name, value] : raw.axes) {
+        const auto found = axes_.find(name);
+        if (found == axes_.end() || !std::isfinite(value) || std::abs(value) < kDeadZone) continue;
+        for (const Target& t : found->second) axes[static_cast<std::size_t>(t.index)] += t.sign * value;
+    }
+    for (int i = 0; i < kInputAxisCount; ++i) frame.SetAxis(static_cast<InputAxis>(i), axes[static_cast<std::size_t>(i)]);
+    return frame;
+}
+
+}  // namespace engine

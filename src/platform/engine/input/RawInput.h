@@ -1,0 +1,18 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+
+namespace engine {
+
+// The state of the devices in one frame, by device names: keys as the window system names them
+// ("Left", "A", "Space", "Left Shift"), gamepad buttons and axes by their mapping names ("a",
+// "start", "dpleft"; "leftx", -1..1 with y growing downwards).
+struct RawInput {
+    std::set<std::string> keys;
+    std::set<std::string> buttons;
+    std::map<std::string, float> axes;
+};
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#include "platform/engine/rendering/Image.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <limits>
+
+#include "platform/engine/rendering/RenderingError.h"
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#define STBI_NO_STDIO
+#include <stb/stb_image.h>
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STBI_WRITE_NO_STDIO
+#include <stb/stb_image_write.h>
+
+namespace engine {
+
+namespace {
+
+// Far above any atlas we ship; keeps a hostile header from asking for gigabytes.
+constexpr int kMaxSide = 8192;
+
+void AppendBytes(void* context, void* data, int size) {
+    auto* out = static_cast<std::string*>(context);
+    out->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+}
+
+}  // namespace
+
+Image::Image(int width, int height, Rgba fill) : width_(width), height_(height) {
+    assert(width >= 0 && height >= 0 && "an image has no negative side");
+    pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill);
+}
+
+void Image::Fill(Rgba p) { std::fill(pixels_.begin(), pixels_.end(), p); }
+
+Image Image::LoadPng(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw RenderingError(file.string() + ": cannot open the file");
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+        throw RenderingError(file.string() + ": the file is too large");
+    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+    const int length = static_cast<int>(bytes.size());
+    int width = 0, height = 0, channels = 0;
+    if (!stbi_info_from_memory(data, length, &width, &height, &channels))
+        throw RenderingError(file.string() + ": not a PNG picture (" + stbi_failure_reason() + ")");
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide)
+        throw RenderingError(file.string() + ": " + std::to_string(width) + "x" + std::to_string(height) +
+                             " is outside 1.." + std::to_string(kMaxSide) + " pixels a side");
+    stbi_uc* decoded = stbi_load_from_memory(data, length, &width, &height, &channels, 4);
+    if (!decoded) throw RenderingError(file.string() + ": broken PNG picture (" + stbi_failure_reason() + ")");
+    Image image(width, height);
+    std::memcpy(image.pixels_.data(), decoded, image.pixels_.size() * sizeof(Rgba));
+    stbi_image_free(decoded);
+    return image;
+}
+
+void Image::SavePng(const std::filesystem::path& file) const {
+    std::string encoded;
+    if (width_ == 0 || height_ == 0 ||
+        !stbi_write_png_to_func(AppendBytes, &encoded, width_, height_, 4, pixels_.data(), width_ * 4))
+        throw RenderingError(file.string() + ": cannot encode a " + std::to_string(width_) + "x" + std::to_string(height_) + " picture");
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(encoded.data(), static_cast<std::streamsize>(encoded.size()));
+    if (!out) throw RenderingError(file.string() + ": cannot write the file");
+}
+
+}  // namespace engine

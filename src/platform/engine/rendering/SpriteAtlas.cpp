@@ -1,0 +1,114 @@
+#include "platform/engine/rendering/SpriteAtlas.h"
+
+#include <cmath>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/rendering/PixelArt.h"
+#include "platform/engine/rendering/RenderingError.h"
+
+namespace engine {
+
+namespace {
+
+using Json = nlohmann::json;
+
+struct Where {
+    std::string file;
+    [[noreturn]] void Fail(const std::string& entry, const std::string& message) const {
+        throw RenderingError(file + ": " + entry + ": " + message);
+    }
+};
+
+int ReadSide(const Json& value, const Where& where, const std::string& entry) {
+    if (!value.is_number_integer()) where.Fail(entry, "expected a whole number of pixels");
+    return value.get<int>();
+}
+
+void ReadPair(const Json& value, const Where& where, const std::string& entry, float& a, float& b) {
+    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
+        where.Fail(entry, "expected [x, y]");
+    a = value[0].get<float>();
+    b = value[1].get<float>();
+    if (!std::isfinite(a) || !std::isfinite(b) || a < 0.f || a > 1.f || b < 0.f || b > 1.f)
+        where.Fail(entry, "a pivot lies in 0..1");
+}
+
+void CheckKeys(const Json& object, std::initializer_list<const char*> known, const Where& where, const std::string& entry) {
+    for (const auto& [key, value] : object.items()) {
+        bool found = false;
+        for (const char* k : known) found = found || key == k;
+        if (!found) where.Fail(entry, "unknown key '" + key + "'");
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<SpriteAtlas> SpriteAtlas::Load(const std::filesystem::path& file) {
+    const Where where{file.string()};
+    std::ifstream in(file);
+    if (!in) throw RenderingError(where.file + ": cannot open the file");
+    const Json data = Json::parse(in, nullptr, false);
+    if (data.is_discarded() || !data.is_object()) throw RenderingError(where.file + ": not a JSON object");
+    CheckKeys(data, {"image", "pixelsPerUnit", "sprites", "grid"}, where, "atlas");
+    if (!data.contains("image") || !data["image"].is_string()) where.Fail("image", "expected the picture's file name");
+
+    std::unique_ptr<SpriteAtlas> atlas(new SpriteAtlas);
+    const std::filesystem::path picture = file.parent_path() / data["image"].get<std::string>();
+    atlas->image_ = picture.extension() == ".png" ? Image::LoadPng(picture) : PixelArt::LoadFile(picture);
+    if (data.contains("pixelsPerUnit")) {
+        const Json& ppu = data["pixelsPerUnit"];
+        if (!ppu.is_number() || !(ppu.get<float>() >= 1.f && ppu.get<float>() <= 1024.f))
+            where.Fail("pixelsPerUnit", "expected a number in 1..1024");
+        atlas->pixelsPerUnit_ = ppu.get<float>();
+    }
+    const int width = atlas->image_.width(), height = atlas->image_.height();
+
+    if (data.contains("sprites")) {
+        if (!data["sprites"].is_object()) where.Fail("sprites", "expected an object of named sprites");
+        for (const auto& [name, sprite] : data["sprites"].items()) {
+            const std::string entry = "sprites." + name;
+            if (!sprite.is_object()) where.Fail(entry, "expected { \"rect\": [x, y, w, h], \"pivot\": [x, y] }");
+            CheckKeys(sprite, {"rect", "pivot"}, where, entry);
+            const Json& rect = sprite.value("rect", Json());
+            if (!rect.is_array() || rect.size() != 4) where.Fail(entry + ".rect", "expected [x, y, w, h]");
+            const int x = ReadSide(rect[0], where, entry + ".rect"), y = ReadSide(rect[1], where, entry + ".rect");
+            const int w = ReadSide(rect[2], where, entry + ".rect"), h = ReadSide(rect[3], where, entry + ".rect");
+            if (x < 0 || y < 0 || w <= 0 || h <= 0 || x > width - w || y > height - h)
+                where.Fail(entry + ".rect", "[" + std::to_string(x) + ", " + std::to_string(y) + ", " + std::to_string(w) + ", " +
+                                                std::to_string(h) + "] is not inside the " + std::to_string(width) + "x" +
+                                                std::to_string(height) + " picture");
+            float px = 0.5f, py = 0.5f;
+            if (sprite.contains("pivot")) ReadPair(sprite["pivot"], where, entry + ".pivot", px, py);
+            atlas->sprites_.emplace(name, SpriteFrame(atlas->image_, x, y, w, h, px, py, atlas->pixelsPerUnit_));
+        }
+    }
+    if (data.contains("grid")) {
+        const Json& grid = data["grid"];
+        if (!grid.is_object()) where.Fail("grid", "expected { \"size\": [w, h], \"pivot\": [x, y] }");
+        CheckKeys(grid, {"size", "pivot"}, where, "grid");
+        const Json& size = grid.value("size", Json());
+        if (!size.is_array() || size.size() != 2) where.Fail("grid.size", "expected [w, h]");
+        const int w = ReadSide(size[0], where, "grid.size"), h = ReadSide(size[1], where, "grid.size");
+        if (w <= 0 || h <= 0 || width % w != 0 || height % h != 0)
+            where.Fail("grid.size", "cells of " + std::to_string(w) + "x" + std::to_string(h) + " do not divide the " +
+                                        std::to_string(width) + "x" + std::to_string(height) + " picture");
+        float px = 0.f, py = 1.f;
+        if (grid.contains("pivot")) ReadPair(grid["pivot"], where, "grid.pivot", px, py);
+        for (int y = 0; y < height; y += h)
+            for (int x = 0; x < width; x += w) atlas->cells_.emplace_back(atlas->image_, x, y, w, h, px, py, atlas->pixelsPerUnit_);
+    }
+    return atlas;
+}
+
+const SpriteFrame* SpriteAtlas::Find(const std::string& name) const {
+    const auto found = sprites_.find(name);
+    return found == sprites_.end() ? nullptr : &found->second;
+}
+
+const SpriteFrame* SpriteAtlas::Cell(int index) const {
+    return index >= 0 && index < cellCount() ? &cells_[static_cast<std::size_t>(index)] : nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "CommandLine.h"
+
+namespace brontovex {
+namespace {
+
+using ::testing::HasSubstr;
+
+struct Parsed {
+    std::optional<int> status;
+    CommandLine options;
+    std::string out, err;
+};
+
+Parsed Parse(std::vector<std::string> args) {
+    Parsed p;
+    std::ostringstream out, err;
+    p.status = ParseCommandLine(args, p.options, out, err);
+    p.out = out.str();
+    p.err = err.str();
+    return p;
+}
+
+TEST(CommandLineTest, PlayIsTheDefaultAndTakesBothValueSpellings) {
+    const Parsed p = Parse({"--frames=10", "--png", "out", "--png-every", "5", "--headless"});
+    ASSERT_FALSE(p.status) << p.err;
+    EXPECT_EQ(p.options.command, CommandLine::Command::Play);
+    EXPECT_EQ(p.options.play.frames, 10);
+    EXPECT_EQ(p.options.play.pngEvery, 5);
+    EXPECT_TRUE(p.options.play.headless);
+    EXPECT_EQ(p.options.play.contactSheet, std::filesystem::path("out/contact-sheet.png"));
+    const Parsed sim = Parse({"sim", "a.json"});
+    ASSERT_FALSE(sim.status);
+    EXPECT_EQ(sim.options.command, CommandLine::Command::Sim);
+    EXPECT_EQ(sim.options.sim.file, "a.json");
+}
+
+TEST(CommandLineTest, HelpAtEveryLevelDescribesTheOptionsAndTheirDefaults) {
+    const Parsed top = Parse({"--help"});
+    EXPECT_EQ(top.status, 0);
+    EXPECT_THAT(top.out, HasSubstr("sim"));
+    const Parsed play = Parse({"play", "--help"});
+    EXPECT_EQ(play.status, 0);
+    EXPECT_THAT(play.out, HasSubstr("--png-every"));
+    EXPECT_THAT(play.out, HasSubstr("--png-every TEXT:INT in 1..100000000=1"));
+    const Parsed sim = Parse({"sim", "--help"});
+    EXPECT_EQ(sim.status, 0);
+    EXPECT_THAT(sim.out, HasSubstr("Scenario JSON file"));
+    EXPECT_THAT(Parse({"--version"}).out, HasSubstr("brontovex " BRONTOVEX_VERSION));
+}
+
+TEST(CommandLineTest, ABadArgumentIsOneLineNamingTheProgramAndTheRange) {
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"--frames", "99999999999999999999"}, "brontovex: --frames: value 99999999999999999999 is out of range 0..100000000\n"},
+        {{"--frames", "-1"}, "brontovex: --frames: value -1 is out of range 0..100000000\n"},
+        {{"--png-every=0"}, "brontovex: --png-every: value 0 is out of range 1..100000000\n"},
+        {{"--frames", "ten"}, "brontovex: --frames: value 'ten' is not a whole number\n"},
+        {{"--record", "a", "--replay", "b"}, "brontovex: --record: cannot be combined with --replay\n"},
+        {{"--inject-key", "Right:9-3"}, "brontovex: --inject-key: 'Right:9-3' is not KEY:FROM-TO"},
+        {{"--ads-game-id", "12"}, "brontovex: --ads-game-id"},
+        {{"sim"}, "brontovex: FILE is required\n"},
+    };
+    for (const auto& c : cases) {
+        const Parsed p = Parse(c.args);
+        EXPECT_EQ(p.status, 2) << c.args[0];
+        EXPECT_THAT(p.err, HasSubstr(c.message));
+        EXPECT_EQ(std::count(p.err.begin(), p.err.end(), '\n'), 1) << p.err;
+    }
+}
+
+}  // namespace
+}  // namespace brontovex
