@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/core/Application.h"
 #include "platform/engine/core/FrameLoop.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Random.h"
@@ -24,7 +25,7 @@ class SceneManager;
 
 struct EngineOptions {
     std::uint64_t seed = 1;
-    std::filesystem::path assetsRoot = BRONTOVEX_ASSETS_DIR;
+    std::filesystem::path assetsRoot = Application::assetsRoot();
 };
 
 // The running engine: one per process at a time, driven frame by frame by its owner.
