@@ -1,5 +1,6 @@
 #include "platform/engine/core/Engine.h"
 
+#include "platform/engine/core/EngineLimits.h"
 #include "platform/engine/core/Lifecycle.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/physics/Layers.h"
@@ -49,6 +50,7 @@ Engine& Engine::Current() {
 Engine* Engine::TryCurrent() { return current; }
 
 void Engine::Tick(float dt) {
+    RequireInRange("the frame duration (seconds)", dt, 0.f, kMaxFrameSeconds);
     inTick_ = true;
     time_.Advance(dt);
     frameLoop_.RunStarts();

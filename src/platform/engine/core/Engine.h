@@ -39,7 +39,8 @@ public:
     static Engine* TryCurrent();
 
     // One frame: time, Start, physics and triggers, Update, LateUpdate, routines, then pending
-    // destructions and a pending scene change.
+    // destructions and a pending scene change. `dt` lies in [0, kMaxFrameSeconds] (else
+    // ArgumentError, and nothing runs).
     void Tick(float dt);
     // The number of the frame being run, or of the next one between frames.
     std::int64_t frame() const { return frame_; }

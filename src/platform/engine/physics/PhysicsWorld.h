@@ -24,6 +24,7 @@ public:
     ~PhysicsWorld();
 
     Vector2 gravity() const;
+    // Each component within ±kMaxGravity, else ArgumentError.
     void set_gravity(Vector2 gravity);
 
     // One physics step: Transforms moved by code go to their bodies, the world steps, dynamic
@@ -39,12 +40,18 @@ public:
     void ScriptEnter(Collider2D& trigger, Collider2D& other);
     void ScriptExit(Collider2D& trigger, Collider2D& other);
 
+    // Refuses (ArgumentError) a body whose place, gravity scale or velocity is out of range.
     void AddBody(Rigidbody2D& body);
     void RemoveBody(Rigidbody2D& body);
+    // Refuses (ArgumentError naming the collider and the limit) a collider whose place or size
+    // is outside the ranges of EngineLimits.h, or that would bring the broad phase's pairs over
+    // kMaxBroadPhasePairs; nothing of it is then made.
     void AttachCollider(Collider2D& collider);
     void DetachCollider(Collider2D& collider);
 
     std::size_t OverlapCount() const { return pairs_.size(); }
+    // The broad-phase pairs counted for the attached colliders, held under kMaxBroadPhasePairs.
+    std::size_t BroadPhasePairs() const { return broadPhasePairs_; }
 
 private:
     struct PairState {
@@ -70,6 +77,7 @@ private:
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider2D*> colliders_;
     std::map<PairKey, PairState, PairLess> pairs_;
+    std::size_t broadPhasePairs_ = 0;
 };
 
 // Static queries of the running engine's physics world, as game code uses them.
