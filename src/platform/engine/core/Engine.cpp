@@ -25,7 +25,7 @@ Engine::Engine(EngineOptions options)
     registry_ = std::make_unique<ComponentRegistry>();
     RegisterEngineTypes(*registry_);
     assets_ = std::make_unique<AssetStore>(*this);
-    physics_ = std::make_unique<PhysicsWorld>(*layers_);
+    physics_ = std::make_unique<PhysicsWorld>(*layers_, options.maxBroadPhasePairs);
     scenes_ = std::make_unique<SceneManager>(*this);
     if (const auto listFile = assetsRoot_ / "scenes.json"; std::filesystem::exists(listFile))
         scenes_->list().LoadListFile(listFile);

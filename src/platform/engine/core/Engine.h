@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/core/EngineLimits.h"
 #include "platform/engine/core/FrameLoop.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Random.h"
@@ -25,6 +26,8 @@ class SceneManager;
 struct EngineOptions {
     std::uint64_t seed = 1;
     std::filesystem::path assetsRoot = BRONTOVEX_ASSETS_DIR;
+    // The physics world's budget of broad-phase pairs (see kMaxBroadPhasePairs).
+    std::size_t maxBroadPhasePairs = kMaxBroadPhasePairs;
 };
 
 // The running engine: one per process at a time, driven frame by frame by its owner.

@@ -111,7 +111,8 @@ void CheckFor(const Component& component, Check&& check) {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(const Layers& layers) : layers_(layers), world_(std::make_unique<b2World>(b2Vec2(0.f, -9.81f))) {}
+PhysicsWorld::PhysicsWorld(const Layers& layers, std::size_t maxBroadPhasePairs)
+    : layers_(layers), world_(std::make_unique<b2World>(b2Vec2(0.f, -9.81f))), maxBroadPhasePairs_(maxBroadPhasePairs) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
 
@@ -189,6 +190,7 @@ void PhysicsWorld::AttachCollider(Collider2D& collider) {
     CheckFor(collider, [&] {
         RequireFinite("rotation (radians)", rotation);
         RequireWithin("position", position, kMaxCoordinate);
+        RequireWithin("offset", collider.offset, kMaxCoordinate);
         RequireWithin("centre (position + offset × scale)", worldCenter, kMaxCoordinate);
     });
 
@@ -215,13 +217,13 @@ void PhysicsWorld::AttachCollider(Collider2D& collider) {
         at = body->GetTransform();
     }
 
-    const std::size_t budget = kMaxBroadPhasePairs - std::min(broadPhasePairs_, kMaxBroadPhasePairs);
+    const std::size_t budget = maxBroadPhasePairs_ - std::min(broadPhasePairs_, maxBroadPhasePairs_);
     PairCountingSink counting(*world_, at, budget);
     CheckFor(collider, [&] { collider.BuildShape(center, angle, scale, counting); });
     if (counting.overBudget())
         throw ArgumentError(Describe(collider) + " overlaps too many colliders: the broad phase would pair it with more than the " +
-                            std::to_string(budget) + " pairs left of its limit of " + std::to_string(kMaxBroadPhasePairs) +
-                            " (kMaxBroadPhasePairs)");
+                            std::to_string(budget) + " pairs left of the limit of " + std::to_string(maxBroadPhasePairs_) +
+                            " broad-phase pairs (kMaxBroadPhasePairs)");
 
     b2Body* body = nullptr;
     if (rb) {

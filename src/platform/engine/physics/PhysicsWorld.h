@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/core/EngineLimits.h"
 #include "platform/engine/core/Object.h"
 #include "platform/engine/core/Vector2.h"
 #include "platform/engine/physics/Layers.h"
@@ -20,7 +21,7 @@ class Rigidbody2D;
 // the trigger overlaps it reports after each step.
 class PhysicsWorld {
 public:
-    explicit PhysicsWorld(const Layers& layers);
+    PhysicsWorld(const Layers& layers, std::size_t maxBroadPhasePairs = kMaxBroadPhasePairs);
     ~PhysicsWorld();
 
     Vector2 gravity() const;
@@ -45,12 +46,13 @@ public:
     void RemoveBody(Rigidbody2D& body);
     // Refuses (ArgumentError naming the collider and the limit) a collider whose place or size
     // is outside the ranges of EngineLimits.h, or that would bring the broad phase's pairs over
-    // kMaxBroadPhasePairs; nothing of it is then made.
+    // its budget (kMaxBroadPhasePairs unless the engine was made with another); nothing of it is
+    // then made.
     void AttachCollider(Collider2D& collider);
     void DetachCollider(Collider2D& collider);
 
     std::size_t OverlapCount() const { return pairs_.size(); }
-    // The broad-phase pairs counted for the attached colliders, held under kMaxBroadPhasePairs.
+    // The broad-phase pairs counted for the attached colliders, held under the budget.
     std::size_t BroadPhasePairs() const { return broadPhasePairs_; }
 
 private:
@@ -77,6 +79,7 @@ private:
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider2D*> colliders_;
     std::map<PairKey, PairState, PairLess> pairs_;
+    std::size_t maxBroadPhasePairs_;
     std::size_t broadPhasePairs_ = 0;
 };
 
