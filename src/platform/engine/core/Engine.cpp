@@ -74,6 +74,9 @@ GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
 
 GameObject& Engine::Instantiate(const GameObject& original, std::optional<Vector3> position, std::optional<float> rotation,
                                 GameObject* parent) {
+    // Checked before the copy exists, so a refused place leaves no half-made object behind.
+    if (position) RequireWithin("the position", *position, kMaxCoordinate);
+    if (rotation) RequireFinite("the rotation", *rotation);
     std::unique_ptr<GameObject> copy = ObjectCloner::Clone(original, *registry_);
     GameObject& created = parent ? parent->AdoptChild(std::move(copy)) : scenes_->activeScene().AddRoot(std::move(copy));
     if (position) created.transform().set_position(*position);

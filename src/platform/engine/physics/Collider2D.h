@@ -45,6 +45,8 @@ private:
     Rigidbody2D* attachedBody_ = nullptr;
     // The broad-phase pairs counted when it was attached (see kMaxBroadPhasePairs).
     std::size_t broadPhasePairs_ = 0;
+    // Its place in the world's list of colliders.
+    std::size_t worldIndex_ = 0;
 };
 
 // Receives the Box2D shape a collider builds.

@@ -157,7 +157,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
     if (!rb.body_) return;
     std::vector<Collider2D*> moved;
     for (Collider2D* collider : colliders_)
-        if (collider->attachedBody_ == &rb) moved.push_back(collider);
+        if (collider && collider->attachedBody_ == &rb) moved.push_back(collider);
     for (Collider2D* collider : moved) DetachCollider(*collider);
     const b2Vec2 velocity = rb.body_->GetLinearVelocity();
     rb.pendingVelocity_ = {velocity.x, velocity.y};
@@ -242,6 +242,7 @@ void PhysicsWorld::AttachCollider(Collider2D& collider) {
     collider.fixture_ = sink.fixture;
     collider.broadPhasePairs_ = counting.pairs();
     broadPhasePairs_ += counting.pairs();
+    collider.worldIndex_ = colliders_.size();
     colliders_.push_back(&collider);
 }
 
@@ -254,7 +255,17 @@ void PhysicsWorld::DetachCollider(Collider2D& collider) {
     collider.attachedBody_ = nullptr;
     broadPhasePairs_ -= collider.broadPhasePairs_;
     collider.broadPhasePairs_ = 0;
-    std::erase(colliders_, &collider);
+    // Left as a gap until the next step closes them all at once: a level unloading its
+    // colliders one by one would otherwise shift the list once per collider.
+    colliders_[collider.worldIndex_] = nullptr;
+    ++gapsInColliders_;
+}
+
+void PhysicsWorld::CloseGapsInColliders() {
+    if (gapsInColliders_ == 0) return;
+    std::erase(colliders_, nullptr);
+    for (std::size_t i = 0; i < colliders_.size(); ++i) colliders_[i]->worldIndex_ = i;
+    gapsInColliders_ = 0;
 }
 
 void PhysicsWorld::SyncTransformsToBodies() {
@@ -305,6 +316,7 @@ void PhysicsWorld::SyncBodiesToTransforms() {
 }
 
 void PhysicsWorld::Step(float deltaTime) {
+    CloseGapsInColliders();
     if (deltaTime <= 0.f) {
         // Paused: nothing moves, but Box2D still settles the proxies of bodies made or removed.
         world_->Step(0.f, 8, 3);

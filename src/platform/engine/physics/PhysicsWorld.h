@@ -71,13 +71,16 @@ private:
     void SyncTransformsToBodies();
     void SyncBodiesToTransforms();
     void UpdateOverlaps();
+    void CloseGapsInColliders();
     void ReattachCollidersBelow(Rigidbody2D& body);
     static void Deliver(Collider2D& trigger, Collider2D& other, bool entering);
 
     const Layers& layers_;
     std::unique_ptr<b2World> world_;
     std::vector<Rigidbody2D*> bodies_;
+    // In the order they were attached; a detached one leaves a null until the next step.
     std::vector<Collider2D*> colliders_;
+    std::size_t gapsInColliders_ = 0;
     std::map<PairKey, PairState, PairLess> pairs_;
     std::size_t maxBroadPhasePairs_;
     std::size_t broadPhasePairs_ = 0;

@@ -50,6 +50,7 @@ TEST_F(PhysicsLimitsTest, ASetterRefusesAValueOutOfRangeAndKeepsTheOldOne) {
                " t" + std::to_string(Time::timeScale()) + " f" + std::to_string(engine.frame());
     };
     const std::string before = state();
+    const std::size_t roots = engine.LoadedScenes().front()->roots().size();
     struct Case {
         const char* what;
         std::function<void()> set;
@@ -69,11 +70,13 @@ TEST_F(PhysicsLimitsTest, ASetterRefusesAValueOutOfRangeAndKeepsTheOldOne) {
         {"time scale NaN", [&] { Time::set_timeScale(kNaN); }},
         {"frame of NaN seconds", [&] { engine.Tick(kNaN); }},
         {"frame of an hour", [&] { engine.Tick(3600.f); }},
+        {"a copy placed at NaN", [&] { engine.Instantiate(object, Vector3{kNaN, 0.f, 0.f}); }},
     };
     for (const Case& c : cases) {
         EXPECT_THROW(c.set(), ArgumentError) << c.what;
         EXPECT_EQ(state(), before) << c.what;
     }
+    EXPECT_EQ(engine.LoadedScenes().front()->roots().size(), roots);
 }
 
 TEST_F(PhysicsLimitsTest, AnErrorSaysWhichValueAndTheRangeItMustLieIn) {
