@@ -31,7 +31,7 @@ struct EngineOptions {
     std::size_t maxBroadPhasePairs = kMaxBroadPhasePairs;
     // A registry already holding the component types (made by an earlier engine, say) to use in
     // place of a new one; a process that makes many engines registers its types only once.
-    std::shared_ptr<ComponentRegistry> registry;
+    std::shared_ptr<ComponentRegistry> registry = nullptr;
 };
 
 // The running engine: one per process at a time, driven frame by frame by its owner.
