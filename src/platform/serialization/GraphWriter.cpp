@@ -22,12 +22,16 @@ std::vector<std::byte> GraphWriter::WriteStream(const void* root, RecordWriter w
     out.WriteInt32(1);
     out.WriteInt32(0);
     writer.queue_.reserve(256);
-    writer.queue_.push_back({root, writeRoot, rootId});
+    writer.queue_.push_back({root, writeRoot, rootId, 1});
     for (std::size_t next = 0; next < writer.queue_.size(); ++next) {
         const Queued queued = writer.queue_[next];
+        writer.depth_ = queued.depth;
         queued.write(writer, queued.object, queued.id);
     }
     WriteRecordType(out, RecordType::MessageEnd);
+    if (out.size() > DecodeLimits::kMaxStreamSize)
+        throw EncodeError("the stream would have " + std::to_string(out.size()) + " bytes, more than the limit of " +
+                          std::to_string(DecodeLimits::kMaxStreamSize));
     return out.Take();
 }
 
@@ -46,6 +50,11 @@ void GraphWriter::WriteNulls(std::size_t count) {
 }
 
 void GraphWriter::WriteString(std::string_view text) {
+    // The decoder copies the text for every reference to it.
+    if (text.size() > textLeft_)
+        throw EncodeError("the strings would take more than " + std::to_string(DecodeLimits::kMaxTextBytes) +
+                          " bytes in all");
+    textLeft_ -= text.size();
     const auto [id, known] = LookUpString(text);
     if (known) {
         WriteRecordType(out_, RecordType::MemberReference);
@@ -58,13 +67,20 @@ void GraphWriter::WriteString(std::string_view text) {
 }
 
 void GraphWriter::WriteReference(const void* object, RecordWriter write) {
+    const std::uint32_t depth = NestedDepth();
     const std::int32_t id = LookUpObject();
-    queue_.push_back({object, write, id});
+    queue_.push_back({object, write, id, depth});
     WriteRecordType(out_, RecordType::MemberReference);
     out_.WriteInt32(id);
 }
 
+void GraphWriter::WriteInlineClassHeader(const ClassDescription& description) {
+    NestedDepth();
+    WriteClassHeader(description, -counter_++);
+}
+
 void GraphWriter::WriteClassHeader(const ClassDescription& description, std::int32_t id) {
+    ChargeSlots(description.members.size());
     // A class written before had its libraries written with it.
     for (const auto& [written, metadataId] : classes_)
         if (written == &description) {
@@ -97,12 +113,14 @@ void GraphWriter::WritePrimitiveArrayHeader(std::int32_t id, std::size_t length,
 }
 
 void GraphWriter::WriteStringArrayHeader(std::int32_t id, std::size_t length) {
+    ChargeSlots(length);
     WriteRecordType(out_, RecordType::ArraySingleString);
     out_.WriteInt32(id);
     WriteLength(length);
 }
 
 void GraphWriter::WriteClassArrayHeader(std::int32_t id, std::size_t length, const TypeRef& itemType) {
+    ChargeSlots(length);
     if (itemType.binaryType == BinaryType::Class) RequireLibrary(itemType.library);
     WriteRecordType(out_, RecordType::BinaryArray);
     out_.WriteInt32(id);
@@ -160,6 +178,19 @@ void GraphWriter::WriteLength(std::size_t length) {
     if (length > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
         throw EncodeError("an array of " + std::to_string(length) + " items is too long for the format");
     out_.WriteInt32(static_cast<std::int32_t>(length));
+}
+
+void GraphWriter::ChargeSlots(std::size_t count) {
+    if (count > slotsLeft_)
+        throw EncodeError("the graph has more than " + std::to_string(DecodeLimits::kMaxSlots) +
+                          " members and array items in all");
+    slotsLeft_ -= count;
+}
+
+std::uint32_t GraphWriter::NestedDepth() const {
+    if (depth_ >= DecodeLimits::kMaxDepth)
+        throw EncodeError("objects are nested more than " + std::to_string(DecodeLimits::kMaxDepth) + " deep");
+    return depth_ + 1;
 }
 
 }  // namespace nrbf

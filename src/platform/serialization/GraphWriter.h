@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/serialization/ByteWriter.h"
+#include "platform/serialization/DecodeLimits.h"
 #include "platform/serialization/StringIds.h"
 #include "platform/serialization/TypeDescription.h"
 
@@ -20,6 +21,10 @@ namespace nrbf {
 //
 // A look-up of the text looked up just before costs no id; any other repeated look-up spends one,
 // which leaves the gaps the reference output has.
+//
+// A graph whose stream the decoder would refuse under DecodeLimits (too large, too many member
+// and item slots, too much text, nested too deep) is refused here too, so that no file is written
+// that cannot be read back.
 class GraphWriter {
 public:
     // Writes the top-level record of an object that was queued with this id.
@@ -41,8 +46,8 @@ public:
 
     // The header of a class record; its member values follow.
     void WriteClassHeader(const ClassDescription& description, std::int32_t id);
-    // The id of a value written inline (an enumeration value), which nothing refers to.
-    std::int32_t NextInlineId() { return -counter_++; }
+    // The header of a value written inline (an enumeration value), whose id nothing refers to.
+    void WriteInlineClassHeader(const ClassDescription& description);
 
     void WritePrimitiveArrayHeader(std::int32_t id, std::size_t length, PrimitiveType type);
     void WriteStringArrayHeader(std::int32_t id, std::size_t length);
@@ -53,6 +58,7 @@ private:
         const void* object;
         RecordWriter write;
         std::int32_t id;
+        std::uint32_t depth;
     };
 
     GraphWriter() = default;
@@ -63,6 +69,10 @@ private:
     std::int32_t LibraryId(std::string_view library) const;
     void WriteTypeInfo(const TypeRef& type);
     void WriteLength(std::size_t length);
+    // Counts member or item slots against the decoder's budget.
+    void ChargeSlots(std::size_t count);
+    // The depth of an object nested in the record being written.
+    std::uint32_t NestedDepth() const;
 
     ByteWriter out_;
     std::int32_t counter_ = 1;
@@ -73,6 +83,9 @@ private:
     std::vector<std::pair<std::string_view, std::int32_t>> libraries_;
     std::vector<std::pair<const ClassDescription*, std::int32_t>> classes_;
     std::vector<Queued> queue_;
+    std::uint32_t depth_ = 1;  // of the record being written; the root is at 1
+    std::size_t slotsLeft_ = DecodeLimits::kMaxSlots;
+    std::size_t textLeft_ = DecodeLimits::kMaxTextBytes;
 };
 
 }  // namespace nrbf
