@@ -18,8 +18,12 @@ struct MemberCodec<E> {
     static constexpr PrimitiveType kType = PrimitiveTraits<Underlying>::type;
 
     static const ClassDescription& Description() {
-        static const ClassDescription description{std::string(TypeIdentity<E>::name), TypeIdentity<E>::library,
-                                                  {{"value__", MemberCodec<Underlying>::Declared()}}};
+        static const ClassDescription description = [] {
+            ClassDescription built{std::string(TypeIdentity<E>::name), TypeIdentity<E>::library,
+                                   {{"value__", MemberCodec<Underlying>::Declared()}}, {}};
+            GraphWriter::Seal(built);
+            return built;
+        }();
         return description;
     }
     static TypeRef Declared() {

@@ -34,6 +34,10 @@ public:
     // Raises EncodeError, before returning anything, for a value the format cannot carry.
     static std::vector<std::byte> WriteStream(const void* root, RecordWriter writeRoot);
 
+    // Fills `description.encoded`, which WriteClassHeader writes; once, when the description is
+    // complete. Raises EncodeError for a name that is not UTF-8.
+    static void Seal(ClassDescription& description);
+
     // For raw primitive members and items.
     ByteWriter& out() { return out_; }
 
@@ -61,28 +65,41 @@ private:
         std::uint32_t depth;
     };
 
-    GraphWriter() = default;
+    // What one encode leaves for the next on the same thread: the tables and the queue keep
+    // their room, and the output starts as large as the last stream was. A game saves the
+    // same record again and again, and growing these anew each time was most of the cost of a
+    // large file (fresh pages from the system) and a good part of a small one.
+    struct Scratch {
+        StringIds strings;
+        std::vector<std::pair<std::string_view, std::int32_t>> libraries;
+        std::vector<std::pair<const ClassDescription*, std::int32_t>> classes;
+        std::vector<Queued> queue;
+        std::size_t lastSize = 0;
+    };
+    static Scratch& ThreadScratch();
+
+    explicit GraphWriter(Scratch& scratch);
 
     std::int32_t LookUpObject();
     std::pair<std::int32_t, bool> LookUpString(std::string_view text);
     void RequireLibrary(std::string_view library);
     std::int32_t LibraryId(std::string_view library) const;
-    void WriteTypeInfo(const TypeRef& type);
     void WriteLength(std::size_t length);
     // Counts member or item slots against the decoder's budget.
     void ChargeSlots(std::size_t count);
     // The depth of an object nested in the record being written.
     std::uint32_t NestedDepth() const;
 
+    Scratch& scratch_;
     ByteWriter out_;
     std::int32_t counter_ = 1;
     bool previousIsString_ = false;
     std::string_view previousText_;
     std::int32_t previousId_ = 0;
-    StringIds strings_;
-    std::vector<std::pair<std::string_view, std::int32_t>> libraries_;
-    std::vector<std::pair<const ClassDescription*, std::int32_t>> classes_;
-    std::vector<Queued> queue_;
+    StringIds& strings_;
+    std::vector<std::pair<std::string_view, std::int32_t>>& libraries_;
+    std::vector<std::pair<const ClassDescription*, std::int32_t>>& classes_;
+    std::vector<Queued>& queue_;
     std::uint32_t depth_ = 1;  // of the record being written; the root is at 1
     std::size_t slotsLeft_ = DecodeLimits::kMaxSlots;
     std::size_t textLeft_ = DecodeLimits::kMaxTextBytes;
