@@ -4,12 +4,16 @@
 
 namespace nrbf {
 
-// Room for 16 strings before the first growth: a save file of a few levels holds fewer.
-StringIds::StringIds() : slots_(32) { texts_.reserve(16); }
+StringIds::StringIds() : slots_(kInitialSlots) { texts_.reserve(kInitialSlots / 2); }
 
 void StringIds::Clear() {
     if (texts_.empty()) return;
-    std::fill(slots_.begin(), slots_.end(), Slot{});
+    // Room for what the last use held, so that a table grown for a large file is not emptied
+    // again and again for small ones: emptying costs no more than filling did.
+    std::size_t wanted = kInitialSlots;
+    while ((texts_.size() + 1) * 2 > wanted) wanted *= 2;
+    if (slots_.size() > 2 * wanted) std::vector<Slot>(wanted).swap(slots_);
+    else std::fill(slots_.begin(), slots_.end(), Slot{});
     texts_.clear();
 }
 

@@ -40,6 +40,8 @@ public:
 
 private:
     static constexpr std::uint32_t kFree = 0xFFFFFFFFu;
+    // Room for 16 strings before the first growth: a save file of a few levels holds fewer.
+    static constexpr std::size_t kInitialSlots = 32;
     struct Slot {
         std::uint32_t hash = 0;
         std::uint32_t text = kFree;  // index into texts_
