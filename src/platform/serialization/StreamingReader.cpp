@@ -116,9 +116,6 @@ std::uint32_t StreamingReader::UseKnownClass(ClassInfoCache::Known& known, std::
 StreamingReader::MemberOrder StreamingReader::BindAnew(std::uint32_t layout, const void* type,
                                                        std::span<const GraphReader::ExpectedMember> expected) {
     ClassInfoCache::Known* known = known_[layout];
-    if (known)
-        for (const ClassInfoCache::Known::Bound& bound : known->bound)
-            if (bound.type == type) return {bound.expectedOf, bound.asExpected};
     const Graph::ClassLayout& classLayout = layouts_[layout];
     if (classLayout.memberCount != expected.size()) GiveUp();
     std::vector<std::uint32_t> expectedOf;

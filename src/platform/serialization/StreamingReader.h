@@ -84,6 +84,9 @@ public:
     // Gives up unless the class has exactly the expected members, each declared with a type that
     // can hold it.
     MemberOrder Bind(std::uint32_t layout, const void* type, std::span<const GraphReader::ExpectedMember> expected) {
+        if (const ClassInfoCache::Known* known = known_[layout])
+            for (const ClassInfoCache::Known::Bound& bound : known->bound)
+                if (bound.type == type) return {bound.expectedOf, bound.asExpected};
         for (const Binding* binding = bindings_[layout]; binding; binding = binding->next)
             if (binding->type == type) return binding->order;
         return BindAnew(layout, type, expected);
