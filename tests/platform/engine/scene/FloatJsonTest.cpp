@@ -27,7 +27,9 @@ TEST(FloatJsonTest, ScenePrintsAndSavesWriteEveryFloatTheSameWayAndReadTheNamesB
             const std::optional<float> back = NonFiniteFloatNamed(c.written.get<std::string>());
             ASSERT_TRUE(back);
             EXPECT_EQ(std::isnan(*back), std::isnan(c.value));
-            if (!std::isnan(c.value)) EXPECT_EQ(*back, c.value);
+            if (!std::isnan(c.value)) {
+                EXPECT_EQ(*back, c.value);
+            }
         }
     }
     EXPECT_FALSE(NonFiniteFloatNamed("infinity"));
