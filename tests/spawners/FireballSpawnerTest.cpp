@@ -190,6 +190,15 @@ TEST_F(FireballSpawnerTest, FaultyLaunchesFailAsTheLevelDataDeserves) {
     }
 }
 
+TEST_F(FireballSpawnerTest, ASpeedBeyondFlightIsReportedWhenTheSpawnerWakesAndLaunchesNothing) {
+    engine::LogCapture log;
+    LoadSpawner("FireballSpawner", R"("speed": 1e30)");
+    Frames(3);
+    EXPECT_EQ(log.Texts(engine::LogLevel::Error),
+              std::vector<std::string>{"Spawner: speed must be a finite number from -1000 to 1000, not 1e+30"});
+    EXPECT_TRUE(ActiveCopies("Fireball").empty());
+}
+
 TEST_F(FireballSpawnerTest, AnObjectWithoutAProjectileIsStillPlacedAndActivated) {
     engine::LogCapture log;
     LoadSpawner("FireballSpawner", R"("fireballOffset": -1)", "Stone");
