@@ -3,10 +3,12 @@
 #include <chrono>
 #include <iomanip>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <set>
 
 #include "FixedStepClock.h"
+#include "Letterbox.h"
 #include "PlayRun.h"
 #include "PlaySession.h"
 #include "Replay.h"
@@ -23,11 +25,6 @@ namespace {
 constexpr int kWidth = engine::Renderer::kWidth;
 constexpr int kHeight = engine::Renderer::kHeight;
 
-// The largest whole multiple of the framebuffer that fits, centred; black bars elsewhere.
-SDL_Rect Letterbox(int windowWidth, int windowHeight) {
-    const int scale = std::max(1, std::min(windowWidth / kWidth, windowHeight / kHeight));
-    return {(windowWidth - kWidth * scale) / 2, (windowHeight - kHeight * scale) / 2, kWidth * scale, kHeight * scale};
-}
 
 void PushKey(const std::string& name, bool down) {
     SDL_Event event{};
@@ -74,13 +71,31 @@ public:
     }
     void Present(const engine::Image& frame) {
         SDL_UpdateTexture(texture_, nullptr, frame.pixels().data(), kWidth * 4);
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(renderer_, &w, &h);
-        const SDL_Rect target = Letterbox(w, h);
+        const Letterbox box = CurrentLetterbox();
+        const SDL_Rect target{box.left, box.top, box.width, box.height};
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
         SDL_RenderCopy(renderer_, texture_, nullptr, &target);
         SDL_RenderPresent(renderer_);
+    }
+    Letterbox CurrentLetterbox() const {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        return Letterbox::Fit(w, h);
+    }
+    // Window points (mouse events) to output pixels, which differ on high-density displays.
+    engine::Vector2 PointsToOutput(float x, float y) const {
+        int pointsWide = 0, pointsHigh = 0, w = 0, h = 0;
+        SDL_GetWindowSize(window_, &pointsWide, &pointsHigh);
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        if (pointsWide <= 0 || pointsHigh <= 0) return {x, y};
+        return {x * static_cast<float>(w) / static_cast<float>(pointsWide), y * static_cast<float>(h) / static_cast<float>(pointsHigh)};
+    }
+    // Touch positions come as shares of the window, 0..1.
+    engine::Vector2 TouchToOutput(float x, float y) const {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        return {x * static_cast<float>(w), y * static_cast<float>(h)};
     }
     void AddController(int deviceIndex) {
         if (SDL_GameController* c = SDL_GameControllerOpen(deviceIndex))
@@ -143,6 +158,9 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
 
         FixedStepClock clock;
         std::set<std::string> keysHeld;
+        // Output pixels of each finger down and of the mouse while its left button is held.
+        std::map<SDL_FingerID, engine::Vector2> fingers;
+        std::optional<engine::Vector2> mouse;
         bool running = true, paused = false;
         std::int64_t presented = 0;
         double firstPresentedMs = 0.0;
@@ -155,7 +173,20 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
                     if (e.key.keysym.scancode == SDL_SCANCODE_F11 || (alt && e.key.keysym.scancode == SDL_SCANCODE_RETURN)) window->ToggleFullscreen();
                     else keysHeld.insert(SDL_GetScancodeName(e.key.keysym.scancode));
                 } else if (e.type == SDL_KEYUP) keysHeld.erase(SDL_GetScancodeName(e.key.keysym.scancode));
-                else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) paused = true;
+                // Mouse events SDL makes up from touches are left out: the touches count themselves.
+                else if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+                    mouse = window->PointsToOutput(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+                else if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) mouse.reset();
+                else if (e.type == SDL_MOUSEMOTION && mouse && e.motion.which != SDL_TOUCH_MOUSEID)
+                    mouse = window->PointsToOutput(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+                else if (e.type == SDL_FINGERDOWN || e.type == SDL_FINGERMOTION) fingers[e.tfinger.fingerId] = window->TouchToOutput(e.tfinger.x, e.tfinger.y);
+                else if (e.type == SDL_FINGERUP) fingers.erase(e.tfinger.fingerId);
+                else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    paused = true;
+                    // Releases that come while the window is away are not seen.
+                    fingers.clear();
+                    mouse.reset();
+                }
                 else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                     paused = false;
                     clock.Reset();
@@ -174,6 +205,11 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
                 }
                 engine::RawInput raw;
                 raw.keys = keysHeld;
+                const Letterbox box = window->CurrentLetterbox();
+                for (const auto& [id, at] : fingers)
+                    if (const auto pixel = box.ToFramebuffer(at.x, at.y)) raw.pointers.push_back(*pixel);
+                if (mouse)
+                    if (const auto pixel = box.ToFramebuffer(mouse->x, mouse->y)) raw.pointers.push_back(*pixel);
                 window->ReadControllers(raw);
                 const engine::InputFrame input = options.replay ? replay.frames[static_cast<std::size_t>(frame)] : bindings.Evaluate(raw);
                 if (options.record) recording.frames.push_back(input);
