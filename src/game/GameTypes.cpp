@@ -5,11 +5,12 @@
 #include "ads/ProgressAndAdsTypes.h"
 #include "engagement/EngagementTypes.h"
 #include "flow/FlowTypes.h"
-#include "game/DemoHero.h"
 #include "platform/engine/input/InputScenarioSteps.h"
 #include "platform/engine/scenario/EngineScenarioSteps.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/framework/FrameworkTypes.h"
+#include "platform/framework/characters/CharacterInput.h"
+#include "platform/framework/feedbacks/FeedbackPlayer.h"
 #include "setpieces/SetPieceTypes.h"
 
 namespace brontovex {
@@ -22,7 +23,9 @@ void RegisterAllTypes(engine::ComponentRegistry& registry) {
     RegisterFlowTypes(registry);
     RegisterProgressAndAdsTypes(registry);
     RegisterSetPieceTypes(registry);
-    registry.Add<DemoHero>("DemoHero");
+    // The player's controls ability; it joins the framework's character types when those are next
+    // reorganised.
+    registry.Add<framework::CharacterInput>("CharacterInput", "CharacterAbility");
 }
 
 void RegisterAllScenarioSteps(engine::ScenarioExtensions& extensions) {
