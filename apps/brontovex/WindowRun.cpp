@@ -3,7 +3,6 @@
 #include <chrono>
 #include <iomanip>
 #include <map>
-#include <optional>
 #include <ostream>
 #include <set>
 
@@ -160,7 +159,8 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
         std::set<std::string> keysHeld;
         // Output pixels of each finger down and of the mouse while its left button is held.
         std::map<SDL_FingerID, engine::Vector2> fingers;
-        std::optional<engine::Vector2> mouse;
+        bool mouseHeld = false;
+        engine::Vector2 mouseAt;
         bool running = true, paused = false;
         std::int64_t presented = 0;
         double firstPresentedMs = 0.0;
@@ -174,18 +174,20 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
                     else keysHeld.insert(SDL_GetScancodeName(e.key.keysym.scancode));
                 } else if (e.type == SDL_KEYUP) keysHeld.erase(SDL_GetScancodeName(e.key.keysym.scancode));
                 // Mouse events SDL makes up from touches are left out: the touches count themselves.
-                else if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-                    mouse = window->PointsToOutput(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-                else if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) mouse.reset();
-                else if (e.type == SDL_MOUSEMOTION && mouse && e.motion.which != SDL_TOUCH_MOUSEID)
-                    mouse = window->PointsToOutput(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+                else if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
+                    mouseHeld = true;
+                    mouseAt = window->PointsToOutput(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+                } else if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+                    mouseHeld = false;
+                else if (e.type == SDL_MOUSEMOTION && mouseHeld && e.motion.which != SDL_TOUCH_MOUSEID)
+                    mouseAt = window->PointsToOutput(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
                 else if (e.type == SDL_FINGERDOWN || e.type == SDL_FINGERMOTION) fingers[e.tfinger.fingerId] = window->TouchToOutput(e.tfinger.x, e.tfinger.y);
                 else if (e.type == SDL_FINGERUP) fingers.erase(e.tfinger.fingerId);
                 else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     paused = true;
                     // Releases that come while the window is away are not seen.
                     fingers.clear();
-                    mouse.reset();
+                    mouseHeld = false;
                 }
                 else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                     paused = false;
@@ -208,8 +210,8 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
                 const Letterbox box = window->CurrentLetterbox();
                 for (const auto& [id, at] : fingers)
                     if (const auto pixel = box.ToFramebuffer(at.x, at.y)) raw.pointers.push_back(*pixel);
-                if (mouse)
-                    if (const auto pixel = box.ToFramebuffer(mouse->x, mouse->y)) raw.pointers.push_back(*pixel);
+                if (mouseHeld)
+                    if (const auto pixel = box.ToFramebuffer(mouseAt.x, mouseAt.y)) raw.pointers.push_back(*pixel);
                 window->ReadControllers(raw);
                 const engine::InputFrame input = options.replay ? replay.frames[static_cast<std::size_t>(frame)] : bindings.Evaluate(raw);
                 if (options.record) recording.frames.push_back(input);
