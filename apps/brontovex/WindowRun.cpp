@@ -47,7 +47,13 @@ engine::InputBindings LoadBindings(std::ostream& err) {
 class Window {
 public:
     bool Open(bool fullscreen, bool vsync) {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) return false;
+        // Showing the framebuffer is one integer-scaled copy a frame, which SDL's software renderer
+        // does in a few milliseconds, while making an OpenGL context costs 60-90 ms of start-up
+        // (and is a software rasteriser itself where there is no GPU). SDL_RENDER_DRIVER and
+        // SDL_FRAMEBUFFER_ACCELERATION in the environment still choose.
+        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
         window_ = SDL_CreateWindow("Brontovex", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth * 2, kHeight * 2,
                                    SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
         if (!window_) return false;
@@ -61,7 +67,14 @@ public:
         if (texture_) SDL_DestroyTexture(texture_);
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
+        if (controllersStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    // Gamepads start once the first frame is up, so that looking for devices does not delay it;
+    // those already plugged in then arrive as added devices.
+    void StartControllers() {
+        if (!controllersStarted_) controllersStarted_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     }
 
     void ToggleFullscreen() {
@@ -122,6 +135,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     std::map<SDL_JoystickID, SDL_GameController*> controllers_;
+    bool controllersStarted_ = false;
 };
 
 }  // namespace
@@ -219,8 +233,17 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
                 if ((frames > 0 && session.framesRun() >= frames) || engine::Application::quitRequested()) running = false;
             }
             window->Present(session.Render());
-            if (presented++ == 0) firstPresentedMs = MillisecondsSinceStart();
+            if (presented++ == 0) {
+                firstPresentedMs = MillisecondsSinceStart();
+                window->StartControllers();
+            }
             if (paused) SDL_Delay(20);
+            else if (options.vsync) {
+                // The game changes once a step, so presenting more often shows nothing new; and the
+                // software renderer does not wait for the display by itself.
+                const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - now).count();
+                if (spent < FixedStepClock::kStep) SDL_Delay(static_cast<Uint32>((FixedStepClock::kStep - spent) * 1000.0));
+            }
         }
         if (options.record) recording.Save(*options.record);
         out << "window: ran " << session.framesRun() << " frames, presented " << presented << ", first after " << std::fixed
