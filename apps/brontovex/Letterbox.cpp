@@ -27,4 +27,9 @@ std::optional<engine::Vector2> Letterbox::ToFramebuffer(float x, float y) const 
     return engine::Vector2{fx, fy};
 }
 
+engine::Vector2 Letterbox::ToOutput(engine::Vector2 pixel) const {
+    return {static_cast<float>(left) + pixel.x * static_cast<float>(width) / static_cast<float>(kWidth),
+            static_cast<float>(top) + pixel.y * static_cast<float>(height) / static_cast<float>(kHeight)};
+}
+
 }  // namespace brontovex

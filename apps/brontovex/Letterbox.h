@@ -17,6 +17,8 @@ struct Letterbox {
     static Letterbox Fit(int outputWidth, int outputHeight);
     // The framebuffer pixel under a point of the output; nothing on the bars or outside.
     std::optional<engine::Vector2> ToFramebuffer(float x, float y) const;
+    // The point of the output over a framebuffer point.
+    engine::Vector2 ToOutput(engine::Vector2 pixel) const;
 };
 
 }  // namespace brontovex

@@ -1,10 +1,12 @@
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <iomanip>
 #include <map>
 #include <ostream>
 #include <set>
+#include <utility>
 
 #include "FixedStepClock.h"
 #include "Letterbox.h"
@@ -24,6 +26,17 @@ namespace {
 constexpr int kWidth = engine::Renderer::kWidth;
 constexpr int kHeight = engine::Renderer::kHeight;
 
+
+// A finger at a framebuffer pixel, as a touch screen over the window would report it.
+void PushTouch(SDL_FingerID finger, engine::Vector2 output, int outputWidth, int outputHeight, bool down) {
+    SDL_Event event{};
+    event.type = down ? SDL_FINGERDOWN : SDL_FINGERUP;
+    event.tfinger.fingerId = finger;
+    event.tfinger.x = output.x / static_cast<float>(std::max(outputWidth, 1));
+    event.tfinger.y = output.y / static_cast<float>(std::max(outputHeight, 1));
+    event.tfinger.pressure = 1.f;
+    SDL_PushEvent(&event);
+}
 
 void PushKey(const std::string& name, bool down) {
     SDL_Event event{};
@@ -90,23 +103,26 @@ public:
         SDL_RenderCopy(renderer_, texture_, nullptr, &target);
         SDL_RenderPresent(renderer_);
     }
-    Letterbox CurrentLetterbox() const {
+    std::pair<int, int> OutputSize() const {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer_, &w, &h);
+        return {w, h};
+    }
+    Letterbox CurrentLetterbox() const {
+        const auto [w, h] = OutputSize();
         return Letterbox::Fit(w, h);
     }
     // Window points (mouse events) to output pixels, which differ on high-density displays.
     engine::Vector2 PointsToOutput(float x, float y) const {
-        int pointsWide = 0, pointsHigh = 0, w = 0, h = 0;
+        int pointsWide = 0, pointsHigh = 0;
         SDL_GetWindowSize(window_, &pointsWide, &pointsHigh);
-        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        const auto [w, h] = OutputSize();
         if (pointsWide <= 0 || pointsHigh <= 0) return {x, y};
         return {x * static_cast<float>(w) / static_cast<float>(pointsWide), y * static_cast<float>(h) / static_cast<float>(pointsHigh)};
     }
     // Touch positions come as shares of the window, 0..1.
     engine::Vector2 TouchToOutput(float x, float y) const {
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        const auto [w, h] = OutputSize();
         return {x * static_cast<float>(w), y * static_cast<float>(h)};
     }
     void AddController(int deviceIndex) {
@@ -218,6 +234,13 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
                 for (const InjectedKey& key : options.injectedKeys) {
                     if (frame == key.from) PushKey(key.key, true);
                     if (frame == key.to + 1) PushKey(key.key, false);
+                }
+                for (std::size_t t = 0; t < options.injectedTouches.size(); ++t) {
+                    const InjectedTouch& touch = options.injectedTouches[t];
+                    if (frame != touch.from && frame != touch.to + 1) continue;
+                    const Letterbox box = window->CurrentLetterbox();
+                    const auto [outputWidth, outputHeight] = window->OutputSize();
+                    PushTouch(static_cast<SDL_FingerID>(t + 1), box.ToOutput({touch.x, touch.y}), outputWidth, outputHeight, frame == touch.from);
                 }
                 engine::RawInput raw;
                 raw.keys = keysHeld;

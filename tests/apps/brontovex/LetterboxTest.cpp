@@ -36,6 +36,9 @@ TEST(LetterboxTest, MapsOutputPointsToFramebufferPixelsAndNotTheBars) {
     EXPECT_FALSE(box.ToFramebuffer(159.f, 300.f)) << "the left bar";
     EXPECT_FALSE(box.ToFramebuffer(400.f, 89.f)) << "the top bar";
     EXPECT_FALSE(box.ToFramebuffer(std::nanf(""), 300.f));
+    const engine::Vector2 output = box.ToOutput({112.5f, 230.f});
+    EXPECT_EQ(output, (engine::Vector2{385.f, 550.f}));
+    EXPECT_EQ(box.ToFramebuffer(output.x, output.y), (engine::Vector2{112.5f, 230.f}));
 }
 
 }  // namespace
