@@ -5,7 +5,6 @@
 #include "ads/ProgressAndAdsTypes.h"
 #include "engagement/EngagementTypes.h"
 #include "flow/FlowTypes.h"
-#include "game/DemoHero.h"
 #include "platform/engine/input/InputScenarioSteps.h"
 #include "platform/engine/scenario/EngineScenarioSteps.h"
 #include "platform/engine/scene/ComponentRegistry.h"
@@ -24,7 +23,6 @@ void RegisterAllTypes(engine::ComponentRegistry& registry) {
     RegisterProgressAndAdsTypes(registry);
     RegisterSetPieceTypes(registry);
     RegisterBossFightTypes(registry);
-    registry.Add<DemoHero>("DemoHero");
 }
 
 void RegisterAllScenarioSteps(engine::ScenarioExtensions& extensions) {
