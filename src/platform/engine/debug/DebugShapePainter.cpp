@@ -41,6 +41,10 @@ void DebugShapePainter::Paint(Image& target, const CameraView& view, std::span<c
         const int right = ToPixel(bottomRight.x, target.width()) - 1, bottom = ToPixel(bottomRight.y, target.height()) - 1;
         if (right < left || bottom < top) continue;
         const Rgba colour = ToRgba(shape.color);
+        if (shape.kind == DebugShapeKind::SolidBox) {
+            for (int y = top; y <= bottom; ++y) HorizontalLine(target, y, left, right, colour);
+            continue;
+        }
         HorizontalLine(target, top, left, right, colour);
         if (bottom != top) HorizontalLine(target, bottom, left, right, colour);
         VerticalLine(target, left, top + 1, bottom - 1, colour);
