@@ -11,6 +11,7 @@
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/framework/FrameworkTypes.h"
 #include "setpieces/SetPieceTypes.h"
+#include "spawners/TrapTypes.h"
 
 namespace brontovex {
 
@@ -22,6 +23,7 @@ void RegisterAllTypes(engine::ComponentRegistry& registry) {
     RegisterFlowTypes(registry);
     RegisterProgressAndAdsTypes(registry);
     RegisterSetPieceTypes(registry);
+    RegisterTrapTypes(registry);
     registry.Add<DemoHero>("DemoHero");
 }
 
