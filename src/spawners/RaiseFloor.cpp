@@ -30,7 +30,12 @@ void RaiseFloor::Awake() {
     if (!framework::CheckSetting(*this, "transitionTime", transitionTime, 0.f, kMaximumTransitionTime)) set_enabled(false);
 }
 
-void RaiseFloor::OnValidate() { Awake(); }
+void RaiseFloor::OnValidate() {
+    if (framework::CheckSetting(*this, "transitionTime", transitionTime, 0.f, kMaximumTransitionTime)) return;
+    set_enabled(false);
+    // A movement under way would carry the bad time into the level's bounds.
+    StopAllCoroutines();
+}
 
 void RaiseFloor::OnTriggerEnter2D(engine::Collider2D& other) {
     if (hasResized) return;

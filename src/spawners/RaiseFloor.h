@@ -23,7 +23,8 @@ public:
         t.Value("hasResized", &RaiseFloor::hasResized);
     }
 
-    // Checks transitionTime (a bad one is logged and switches the trigger off).
+    // Checks transitionTime (a bad one is logged and switches the trigger off; after a change,
+    // it also stops a movement under way).
     void Awake() override;
     void OnValidate() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;

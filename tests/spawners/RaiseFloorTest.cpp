@@ -3,7 +3,10 @@
 #include <string>
 
 #include "platform/engine/core/Log.h"
+#include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/engine/scene/LoadContext.h"
 #include "platform/framework/level/LevelManager.h"
+#include "spawners/RaiseFloor.h"
 #include "spawners/TrapFixture.h"
 
 namespace brontovex {
@@ -101,6 +104,23 @@ TEST_F(RaiseFloorTest, ABadSmoothTimeIsLoggedAndTheAreaStaysIdle) {
     EXPECT_EQ(Bottom(), -10.f);
     ASSERT_EQ(log.Texts(engine::LogLevel::Error).size(), 1u);
     EXPECT_EQ(log.Texts(engine::LogLevel::Error)[0].rfind("Area: RaiseFloor.transitionTime must be finite", 0), 0u);
+}
+
+TEST_F(RaiseFloorTest, ASmoothTimeMadeBadDuringTheMovementStopsItWhereItIs) {
+    engine::LogCapture log;
+    LoadFloor(-5.f);
+    Enter("area", "hero");
+    Frames(60);
+    // As a scenario's or a tool's change of the field does it.
+    auto& floor = Get<RaiseFloor>("area");
+    engine::LoadContext context(folder.path() / "arena.json", engine);
+    engine.registry().FindExact(floor)->layout.FindField("transitionTime")->Read(&floor, engine::Json(-3.0), context);
+    floor.OnValidate();
+    const float stopped = Bottom();
+    Frames(60);
+    EXPECT_EQ(Bottom(), stopped);
+    EXPECT_GT(stopped, -10.f);
+    EXPECT_EQ(log.Texts(engine::LogLevel::Error).size(), 1u);
 }
 
 }  // namespace
