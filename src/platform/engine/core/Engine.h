@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/core/Application.h"
+#include "platform/engine/core/EngineLimits.h"
 #include "platform/engine/core/FrameLoop.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Random.h"
@@ -24,7 +26,12 @@ class SceneManager;
 
 struct EngineOptions {
     std::uint64_t seed = 1;
-    std::filesystem::path assetsRoot = BRONTOVEX_ASSETS_DIR;
+    std::filesystem::path assetsRoot = Application::assetsRoot();
+    // The physics world's budget of broad-phase pairs (see kMaxBroadPhasePairs).
+    std::size_t maxBroadPhasePairs = kMaxBroadPhasePairs;
+    // A registry already holding the component types (made by an earlier engine, say) to use in
+    // place of a new one; a process that makes many engines registers its types only once.
+    std::shared_ptr<ComponentRegistry> registry = nullptr;
 };
 
 // The running engine: one per process at a time, driven frame by frame by its owner.
@@ -39,7 +46,8 @@ public:
     static Engine* TryCurrent();
 
     // One frame: time, Start, physics and triggers, Update, LateUpdate, routines, then pending
-    // destructions and a pending scene change.
+    // destructions and a pending scene change. `dt` lies in [0, kMaxFrameSeconds] (else
+    // ArgumentError, and nothing runs).
     void Tick(float dt);
     // The number of the frame being run, or of the next one between frames.
     std::int64_t frame() const { return frame_; }
@@ -52,6 +60,7 @@ public:
     RoutineScheduler& routines() { return routines_; }
     SceneManager& scenes() { return *scenes_; }
     ComponentRegistry& registry() { return *registry_; }
+    const std::shared_ptr<ComponentRegistry>& sharedRegistry() const { return registry_; }
     AssetStore& assets() { return *assets_; }
     PhysicsWorld& physics() { return *physics_; }
     Layers& layers() { return *layers_; }
@@ -105,7 +114,7 @@ private:
     FrameLoop frameLoop_;
     RoutineScheduler routines_;
     std::unique_ptr<Layers> layers_;
-    std::unique_ptr<ComponentRegistry> registry_;
+    std::shared_ptr<ComponentRegistry> registry_;
     std::unique_ptr<AssetStore> assets_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<SceneManager> scenes_;
