@@ -1,26 +1,12 @@
 #include "abilities/CharacterRunAttack.h"
 
-#include <limits>
-
 #include "platform/engine/core/GameObject.h"
 #include "platform/framework/characters/Character.h"
 #include "platform/framework/characters/PlatformerController.h"
-#include "platform/framework/core/SettingCheck.h"
 
 namespace brontovex {
 
 using Movements = framework::CharacterStates::MovementStates;
-
-void CharacterRunAttack::Awake() {
-    framework::CharacterRun::Awake();
-    OnValidate();
-}
-
-void CharacterRunAttack::OnValidate() {
-    constexpr float kSmallestSide = std::numeric_limits<float>::min();
-    if (!framework::CheckSetting(*this, "runAttackColliderSize", runAttackColliderSize, kSmallestSide, kMaximumColliderSide))
-        set_enabled(false);
-}
 
 bool CharacterRunAttack::IsRunning() const {
     const framework::Character* character = _character.get();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/engine/core/EngineLimits.h"
 #include "platform/engine/core/Vector2.h"
+#include "platform/engine/scene/FieldChecks.h"
 #include "platform/framework/characters/CharacterRun.h"
 
 namespace brontovex {
@@ -10,16 +12,10 @@ namespace brontovex {
 // ends the run and on every frame the character is airborne or not running.
 class CharacterRunAttack : public framework::CharacterRun {
 public:
-    static constexpr float kMaximumColliderSide = 1000.f;
-
     static void Reflect(auto& t) {
         framework::CharacterRun::Reflect(t);
-        t.Field("runAttackColliderSize", &CharacterRunAttack::runAttackColliderSize);
+        t.Field("runAttackColliderSize", &CharacterRunAttack::runAttackColliderSize, engine::PositiveUpTo(engine::kMaxSize));
     }
-
-    // Checks runAttackColliderSize (a bad one is logged and switches the ability off).
-    void Awake() override;
-    void OnValidate() override;
 
     // The base run start; a run begun (or going on) takes the run size.
     void RunStart() override;
@@ -36,7 +32,6 @@ protected:
 private:
     bool IsRunning() const;
 
-    // Each side in (0, kMaximumColliderSide].
     engine::Vector2 runAttackColliderSize{1.f, 1.f};
 };
 

@@ -8,7 +8,6 @@
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/physics/Collider2D.h"
 #include "platform/engine/physics/Layers.h"
-#include "platform/framework/core/SettingCheck.h"
 #include "platform/framework/level/LevelManager.h"
 
 namespace brontovex {
@@ -25,17 +24,6 @@ framework::LevelManager& Level() {
 }
 
 }  // namespace
-
-void RaiseFloor::Awake() {
-    if (!framework::CheckSetting(*this, "transitionTime", transitionTime, 0.f, kMaximumTransitionTime)) set_enabled(false);
-}
-
-void RaiseFloor::OnValidate() {
-    if (framework::CheckSetting(*this, "transitionTime", transitionTime, 0.f, kMaximumTransitionTime)) return;
-    set_enabled(false);
-    // A movement under way would carry the bad time into the level's bounds.
-    StopAllCoroutines();
-}
 
 void RaiseFloor::OnTriggerEnter2D(engine::Collider2D& other) {
     if (hasResized) return;

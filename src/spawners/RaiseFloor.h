@@ -4,6 +4,7 @@
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Routine.h"
+#include "platform/engine/scene/FieldChecks.h"
 
 namespace brontovex {
 
@@ -18,15 +19,11 @@ public:
     RaiseFloor() { DeclareNoFrameSteps(); }
 
     static void Reflect(auto& t) {
-        t.Field("transitionTime", &RaiseFloor::transitionTime);
+        t.Field("transitionTime", &RaiseFloor::transitionTime, engine::InRange(0.f, kMaximumTransitionTime));
         t.Field("newLowerBounds", &RaiseFloor::newLowerBounds);
         t.Value("hasResized", &RaiseFloor::hasResized);
     }
 
-    // Checks transitionTime (a bad one is logged and switches the trigger off; after a change,
-    // it also stops a movement under way).
-    void Awake() override;
-    void OnValidate() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
 private:

@@ -4,7 +4,6 @@
 
 #include "abilities/CharacterRunAttack.h"
 #include "engagement/ArenaFixture.h"
-#include "platform/engine/core/Log.h"
 #include "platform/engine/physics/BoxCollider2D.h"
 #include "platform/framework/characters/Character.h"
 #include "platform/framework/characters/CharacterHorizontalMovement.h"
@@ -121,14 +120,6 @@ TEST_F(CharacterRunAttackTest, TheBoxIsRestoredEveryFrameTheCharacterIsNotRunnin
     Get<framework::PlatformerController>("raptor").ResizeCollider({4.f, 4.f});
     Frames(1);
     ExpectInitialBox("resized by something else while idle");
-}
-
-TEST_F(CharacterRunAttackTest, ABoxSizeThatIsNotPositiveIsLoggedAndTheAbilityIsOff) {
-    engine::LogCapture log;
-    LoadRaptor("[0, 1]");
-    EXPECT_FALSE(Run().enabled());
-    ASSERT_EQ(log.Texts(engine::LogLevel::Error).size(), 1u);
-    EXPECT_EQ(log.Texts(engine::LogLevel::Error)[0].rfind("Raptor: CharacterRunAttack.runAttackColliderSize must be finite", 0), 0u);
 }
 
 }  // namespace

@@ -2,11 +2,7 @@
 
 #include <string>
 
-#include "platform/engine/core/Log.h"
-#include "platform/engine/scene/ComponentRegistry.h"
-#include "platform/engine/scene/LoadContext.h"
 #include "platform/framework/level/LevelManager.h"
-#include "spawners/RaiseFloor.h"
 #include "spawners/TrapFixture.h"
 
 namespace brontovex {
@@ -94,33 +90,6 @@ TEST_F(RaiseFloorTest, OnlyThePlayerLayerSetsItOffAndOnlyOnceWhileTheLeftEdgeMay
     EXPECT_LT(seconds, 7.f) << "the second entry starts nothing new";
     EXPECT_NEAR(Bottom(), -5.f, 0.02f);
     EXPECT_EQ(LevelBounds().min.x, -40.f);
-}
-
-TEST_F(RaiseFloorTest, ABadSmoothTimeIsLoggedAndTheAreaStaysIdle) {
-    engine::LogCapture log;
-    LoadFloor(-5.f, "-1");
-    Enter("area", "hero");
-    Frames(60);
-    EXPECT_EQ(Bottom(), -10.f);
-    ASSERT_EQ(log.Texts(engine::LogLevel::Error).size(), 1u);
-    EXPECT_EQ(log.Texts(engine::LogLevel::Error)[0].rfind("Area: RaiseFloor.transitionTime must be finite", 0), 0u);
-}
-
-TEST_F(RaiseFloorTest, ASmoothTimeMadeBadDuringTheMovementStopsItWhereItIs) {
-    engine::LogCapture log;
-    LoadFloor(-5.f);
-    Enter("area", "hero");
-    Frames(60);
-    // As a scenario's or a tool's change of the field does it.
-    auto& floor = Get<RaiseFloor>("area");
-    engine::LoadContext context(folder.path() / "arena.json", engine);
-    engine.registry().FindExact(floor)->layout.FindField("transitionTime")->Read(&floor, engine::Json(-3.0), context);
-    floor.OnValidate();
-    const float stopped = Bottom();
-    Frames(60);
-    EXPECT_EQ(Bottom(), stopped);
-    EXPECT_GT(stopped, -10.f);
-    EXPECT_EQ(log.Texts(engine::LogLevel::Error).size(), 1u);
 }
 
 }  // namespace

@@ -2,27 +2,13 @@
 
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Time.h"
-#include "platform/framework/core/SettingCheck.h"
 #include "platform/framework/feedbacks/FeedbackPlayer.h"
 #include "platform/framework/feedbacks/SpriteFlicker.h"
 #include "platform/framework/pooling/PoolableObject.h"
 
 namespace framework {
 
-void Bomb::OnEnable() {
-    if (!SettingsAreValid()) {
-        DisableDamageArea();
-        set_enabled(false);
-        return;
-    }
-    Initialization();
-}
-
-bool Bomb::SettingsAreValid() const {
-    return CheckSetting(*this, "TimeBeforeExplosion", TimeBeforeExplosion, 0.f, kMaximumTime) &&
-           CheckSetting(*this, "DamageAreaActiveDuration", DamageAreaActiveDuration, 0.f, kMaximumTime) &&
-           CheckSetting(*this, "TimeBeforeFlicker", TimeBeforeFlicker, 0.f, kMaximumTime);
-}
+void Bomb::OnEnable() { Initialization(); }
 
 void Bomb::Initialization() {
     _renderer = GetComponent<engine::SpriteRenderer>();

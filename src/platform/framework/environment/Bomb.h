@@ -5,6 +5,7 @@
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/physics/Collider2D.h"
 #include "platform/engine/rendering/SpriteRenderer.h"
+#include "platform/engine/scene/FieldChecks.h"
 
 namespace framework {
 
@@ -40,20 +41,19 @@ public:
     engine::Color FlickerColor{1.f, 0.08f, 0.08f, 1.f};
 
     static void Reflect(auto& t) {
-        t.Field("TimeBeforeExplosion", &Bomb::TimeBeforeExplosion);
+        t.Field("TimeBeforeExplosion", &Bomb::TimeBeforeExplosion, engine::InRange(0.f, kMaximumTime));
         t.Field("ExplosionFeedback", &Bomb::ExplosionFeedback);
         t.Field("DamageAreaCollider", &Bomb::DamageAreaCollider);
-        t.Field("DamageAreaActiveDuration", &Bomb::DamageAreaActiveDuration);
+        t.Field("DamageAreaActiveDuration", &Bomb::DamageAreaActiveDuration, engine::InRange(0.f, kMaximumTime));
         t.Field("FlickerSprite", &Bomb::FlickerSprite);
-        t.Field("TimeBeforeFlicker", &Bomb::TimeBeforeFlicker);
+        t.Field("TimeBeforeFlicker", &Bomb::TimeBeforeFlicker, engine::InRange(0.f, kMaximumTime));
         t.Field("FlickerColor", &Bomb::FlickerColor);
         t.Value("TimeSinceStart", &Bomb::_timeSinceStart);
         t.Value("Flickering", &Bomb::_flickering);
         t.Value("DamageAreaActive", &Bomb::_damageAreaActive);
     }
 
-    // Each time the object is enabled (so each time a pool hands it out). The default checks the
-    // settings (a bad one is logged and switches the bomb and its damage area off), then calls
+    // Each time the object is enabled (so each time a pool hands it out). The default calls
     // Initialization.
     void OnEnable() override;
     // Called by OnEnable. The default finds the renderer and the PoolableObject on this object
@@ -74,7 +74,6 @@ public:
 protected:
     // Starts the flicker routine on the renderer, for the time left before the explosion.
     void StartFlicker();
-    bool SettingsAreValid() const;
 
     engine::Ref<engine::SpriteRenderer> _renderer;
     engine::Ref<PoolableObject> _poolableObject;

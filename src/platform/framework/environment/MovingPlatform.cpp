@@ -1,31 +1,16 @@
 #include "platform/framework/environment/MovingPlatform.h"
 
 #include <cassert>
-#include <string>
 
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/physics/Rigidbody2D.h"
-#include "platform/framework/core/SettingCheck.h"
 
 namespace framework {
 
-void MovingPlatform::Awake() {
-    if (!SettingsAreValid()) set_enabled(false);
-}
-
 void MovingPlatform::OnValidate() {
-    if (!SettingsAreValid()) set_enabled(false);
     if (from_ >= static_cast<int>(PathElements.size())) ResetEndReached();
-}
-
-bool MovingPlatform::SettingsAreValid() const {
-    if (!CheckSetting(*this, "Speed", Speed, 0.f, kMaximumSpeed)) return false;
-    for (std::size_t i = 0; i < PathElements.size(); ++i)
-        if (!CheckSetting(*this, "PathElements[" + std::to_string(i) + "]", PathElements[i], -kMaximumOffset, kMaximumOffset))
-            return false;
-    return true;
 }
 
 void MovingPlatform::ResetEndReached() {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Vector3.h"
 #include "platform/engine/scene/EnumNames.h"
+#include "platform/engine/scene/FieldChecks.h"
 
 namespace framework {
 
@@ -33,8 +36,11 @@ public:
     CycleOptions CycleOption = CycleOptions::BackAndForth;
 
     static void Reflect(auto& t) {
-        t.Field("PathElements", &MovingPlatform::PathElements);
-        t.Field("Speed", &MovingPlatform::Speed);
+        t.Field("PathElements", &MovingPlatform::PathElements, [](std::string_view field, const std::vector<engine::Vector3>& path) {
+            for (std::size_t i = 0; i < path.size(); ++i)
+                engine::RequireWithin(std::string(field) + "[" + std::to_string(i) + "]", path[i], kMaximumOffset);
+        });
+        t.Field("Speed", &MovingPlatform::Speed, engine::InRange(0.f, kMaximumSpeed));
         t.Field("Easing", &MovingPlatform::Easing);
         t.Field("CycleOption", &MovingPlatform::CycleOption);
         t.Value("EndReached", &MovingPlatform::endReached_);
@@ -42,8 +48,7 @@ public:
         t.Method("ResetEndReached", &MovingPlatform::ResetEndReached);
     }
 
-    // Checks the settings (a bad one is logged and switches the platform off).
-    void Awake() override;
+    // After a change of the path: a platform past its new end sets off again.
     void OnValidate() override;
     // Moves along the path by this frame's share.
     void Update() override;
@@ -54,7 +59,6 @@ public:
     void ResetEndReached();
 
 private:
-    bool SettingsAreValid() const;
     // The point after `from_` in the current direction; false at the end of a run-once path.
     bool NextIndex(int& next) const;
     void Arrive(int index);

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <limits>
-
 #include "platform/engine/core/Engine.h"
-#include "platform/engine/core/Log.h"
 #include "platform/engine/physics/BoxCollider2D.h"
 #include "platform/engine/rendering/SpriteRenderer.h"
 #include "platform/framework/environment/Bomb.h"
@@ -60,18 +57,6 @@ TEST_F(BombTest, ThePlainBombHidesItsSpriteAtTheExplosionAndGoesBackToItsPoolInI
     EXPECT_FALSE(area.enabled());
     Run(1.f);
     EXPECT_FALSE(object.activeSelf());
-}
-
-TEST_F(BombTest, ABadTimeIsLoggedAndTheBombNeitherExplodesNorHurts) {
-    engine::LogCapture log;
-    bomb.TimeBeforeExplosion = std::numeric_limits<float>::quiet_NaN();
-    object.SetActive(true);
-    Run(3.f);
-    EXPECT_TRUE(object.activeSelf());
-    EXPECT_FALSE(bomb.enabled());
-    EXPECT_FALSE(area.enabled()) << "a refused bomb never hurts";
-    ASSERT_EQ(log.Texts(engine::LogLevel::Error).size(), 1u);
-    EXPECT_EQ(log.Texts(engine::LogLevel::Error)[0].rfind("Bomb: Bomb.TimeBeforeExplosion must be finite", 0), 0u);
 }
 
 }  // namespace

@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 #include <string>
 #include <vector>
 
 #include "platform/engine/core/Engine.h"
-#include "platform/engine/core/Log.h"
 #include "platform/engine/physics/BoxCollider2D.h"
 #include "platform/engine/physics/Rigidbody2D.h"
 #include "platform/framework/characters/PlatformerController.h"
@@ -131,30 +129,6 @@ TEST_F(MovingPlatformTest, ACharacterStandingOnThePlatformIsCarriedAlongAndDownW
     }
     EXPECT_NEAR(rider.transform().position().x, 3.f, 0.05f);
     EXPECT_NEAR(rider.transform().position().y, -1.f, 0.05f);
-}
-
-TEST_F(MovingPlatformTest, ABadSettingIsLoggedAndThePlatformStaysWhereItIs) {
-    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-    const struct {
-        float speed;
-        engine::Vector3 point;
-        const char* field;
-    } cases[] = {{kNaN, {4.f, 0.f, 0.f}, "MovingPlatform.Speed"},
-                 {-1.f, {4.f, 0.f, 0.f}, "MovingPlatform.Speed"},
-                 {2.f, {4.f, 1e30f, 0.f}, "MovingPlatform.PathElements[1]"},
-                 {2.f, {std::numeric_limits<float>::infinity(), 0.f, 0.f}, "MovingPlatform.PathElements[1]"}};
-    for (const auto& c : cases) {
-        engine::LogCapture log;
-        MovingPlatform& platform = Platform({{0.f, 0.f, 0.f}, c.point}, Cycle::Loop, c.speed, {1.f, 2.f, 0.f});
-        Run(1.f);
-        ExpectAt(platform, {1.f, 2.f, 0.f});
-        EXPECT_FALSE(platform.enabled());
-        ASSERT_EQ(log.Texts(engine::LogLevel::Error).size(), 1u);
-        EXPECT_NE(log.Texts(engine::LogLevel::Error)[0].find(std::string("Log: ") + c.field + " must be finite"), std::string::npos)
-            << log.Texts(engine::LogLevel::Error)[0];
-        engine.Destroy(platform.gameObject());
-        engine.Tick(0.f);
-    }
 }
 
 }  // namespace
