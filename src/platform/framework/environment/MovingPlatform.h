@@ -25,6 +25,8 @@ public:
     // How the platform's pace changes along each stretch between two points.
     enum class MovementEasing { Linear = 0, EaseIn = 1, EaseOut = 2, EaseInOut = 3 };
 
+    // Limits of the editor fields; offsets a tenth of the engine's coordinate range leave room
+    // for where the platform sets off.
     static constexpr float kMaximumSpeed = 1000.f;
     static constexpr float kMaximumOffset = 100000.f;
 
