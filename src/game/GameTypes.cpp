@@ -11,6 +11,7 @@
 #include "platform/framework/FrameworkTypes.h"
 #include "setpieces/SetPieceTypes.h"
 #include "spawners/BossFightTypes.h"
+#include "spawners/TrapTypes.h"
 
 namespace brontovex {
 
@@ -23,6 +24,7 @@ void RegisterAllTypes(engine::ComponentRegistry& registry) {
     RegisterProgressAndAdsTypes(registry);
     RegisterSetPieceTypes(registry);
     RegisterBossFightTypes(registry);
+    RegisterTrapTypes(registry);
 }
 
 void RegisterAllScenarioSteps(engine::ScenarioExtensions& extensions) {

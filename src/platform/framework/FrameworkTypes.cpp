@@ -5,6 +5,7 @@
 #include "platform/framework/ai/AIScenarioSteps.h"
 #include "platform/framework/ai/AITypes.h"
 #include "platform/framework/characters/CharacterTypes.h"
+#include "platform/framework/environment/EnvironmentTypes.h"
 #include "platform/framework/events/EventTrace.h"
 #include "platform/framework/health/HealthScenarioSteps.h"
 #include "platform/framework/managers/ManagerTypes.h"
@@ -19,6 +20,7 @@ void RegisterFrameworkTypes(engine::ComponentRegistry& registry) {
     RegisterCharacterTypes(registry);
     RegisterAITypes(registry);
     RegisterWeaponTypes(registry);
+    RegisterEnvironmentTypes(registry);
 }
 
 void RegisterFrameworkScenarioSteps(engine::ScenarioExtensions& extensions) {
