@@ -2,6 +2,7 @@
 
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/framework/feedbacks/Feedback.h"
+#include "platform/framework/feedbacks/FeedbackCameraShake.h"
 #include "platform/framework/feedbacks/FeedbackPlayer.h"
 #include "platform/framework/feedbacks/FeedbackSetActive.h"
 
@@ -11,6 +12,7 @@ void RegisterFeedbackTypes(engine::ComponentRegistry& registry) {
     registry.Add<FeedbackPlayer>("FeedbackPlayer");
     registry.Add<Feedback>("Feedback");
     registry.Add<FeedbackSetActive>("FeedbackSetActive", "Feedback");
+    registry.Add<FeedbackCameraShake>("FeedbackCameraShake", "Feedback");
 }
 
 }  // namespace framework
