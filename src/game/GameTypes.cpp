@@ -3,6 +3,7 @@
 #include "abilities/AbilityTypes.h"
 #include "ai/AITypes.h"
 #include "ads/ProgressAndAdsTypes.h"
+#include "camera/CameraTypes.h"
 #include "engagement/EngagementTypes.h"
 #include "flow/FlowTypes.h"
 #include "game/DemoHero.h"
@@ -20,6 +21,7 @@ void RegisterAllTypes(engine::ComponentRegistry& registry) {
     camerarig::RegisterCameraRigTypes(registry);
     RegisterAbilityTypes(registry);
     RegisterAITypes(registry);
+    RegisterCameraTypes(registry);
     RegisterEngagementTypes(registry);
     RegisterFlowTypes(registry);
     RegisterProgressAndAdsTypes(registry);
