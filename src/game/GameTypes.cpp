@@ -12,6 +12,7 @@
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/framework/FrameworkTypes.h"
 #include "platform/packages/camerarig/CameraRigTypes.h"
+#include "setpieces/FeedbackTriggerTypes.h"
 #include "setpieces/SetPieceTypes.h"
 
 namespace brontovex {
@@ -26,6 +27,7 @@ void RegisterAllTypes(engine::ComponentRegistry& registry) {
     RegisterFlowTypes(registry);
     RegisterProgressAndAdsTypes(registry);
     RegisterSetPieceTypes(registry);
+    RegisterFeedbackTriggerTypes(registry);
     registry.Add<DemoHero>("DemoHero");
 }
 
