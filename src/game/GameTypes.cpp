@@ -1,5 +1,7 @@
 #include "game/GameTypes.h"
 
+#include <memory>
+
 #include "abilities/AbilityTypes.h"
 #include "ai/AITypes.h"
 #include "ads/ProgressAndAdsTypes.h"
@@ -11,8 +13,11 @@
 #include "platform/engine/scenario/EngineScenarioSteps.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/framework/FrameworkTypes.h"
+#include "platform/framework/sound/SoundManager.h"
 #include "platform/packages/camerarig/CameraRigTypes.h"
+#include "progress/SaveFileSoundSettingsStore.h"
 #include "setpieces/FeedbackTriggerTypes.h"
+#include "setpieces/MusicTypes.h"
 #include "setpieces/SetPieceTypes.h"
 
 namespace brontovex {
@@ -28,7 +33,10 @@ void RegisterAllTypes(engine::ComponentRegistry& registry) {
     RegisterProgressAndAdsTypes(registry);
     RegisterSetPieceTypes(registry);
     RegisterFeedbackTriggerTypes(registry);
+    RegisterMusicTypes(registry);
     registry.Add<DemoHero>("DemoHero");
+    // The framework's sound manager keeps its settings in the game's save files.
+    framework::SoundManager::UseSettingsStore(std::make_shared<SaveFileSoundSettingsStore>());
 }
 
 void RegisterAllScenarioSteps(engine::ScenarioExtensions& extensions) {
