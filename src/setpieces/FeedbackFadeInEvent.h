@@ -26,8 +26,14 @@ public:
 
     FeedbackFadeInEvent() { DeclareNoFrameSteps(); }
 
-    void Awake() override { CheckTimeToFadeIn(); }
-    void OnValidate() override { CheckTimeToFadeIn(); }
+    void Awake() override {
+        framework::Feedback::Awake();
+        CheckTimeToFadeIn();
+    }
+    void OnValidate() override {
+        framework::Feedback::OnValidate();
+        CheckTimeToFadeIn();
+    }
 
 protected:
     void CustomInitialization() override;
