@@ -2,9 +2,11 @@
 
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/framework/feedbacks/Feedback.h"
+#include "platform/framework/feedbacks/FeedbackAnimatorParameter.h"
 #include "platform/framework/feedbacks/FeedbackCameraShake.h"
 #include "platform/framework/feedbacks/FeedbackPlayer.h"
 #include "platform/framework/feedbacks/FeedbackSetActive.h"
+#include "platform/framework/feedbacks/FeedbackSpriteFlicker.h"
 
 namespace framework {
 
@@ -13,6 +15,8 @@ void RegisterFeedbackTypes(engine::ComponentRegistry& registry) {
     registry.Add<Feedback>("Feedback");
     registry.Add<FeedbackSetActive>("FeedbackSetActive", "Feedback");
     registry.Add<FeedbackCameraShake>("FeedbackCameraShake", "Feedback");
+    registry.Add<FeedbackAnimatorParameter>("FeedbackAnimatorParameter", "Feedback");
+    registry.Add<FeedbackSpriteFlicker>("FeedbackSpriteFlicker", "Feedback");
 }
 
 }  // namespace framework
