@@ -6,6 +6,7 @@
 #include "platform/framework/feedbacks/FeedbackCameraShake.h"
 #include "platform/framework/feedbacks/FeedbackPlayer.h"
 #include "platform/framework/feedbacks/FeedbackSetActive.h"
+#include "platform/framework/feedbacks/FeedbackSound.h"
 #include "platform/framework/feedbacks/FeedbackSpriteFlicker.h"
 
 namespace framework {
@@ -17,6 +18,7 @@ void RegisterFeedbackTypes(engine::ComponentRegistry& registry) {
     registry.Add<FeedbackCameraShake>("FeedbackCameraShake", "Feedback");
     registry.Add<FeedbackAnimatorParameter>("FeedbackAnimatorParameter", "Feedback");
     registry.Add<FeedbackSpriteFlicker>("FeedbackSpriteFlicker", "Feedback");
+    registry.Add<FeedbackSound>("FeedbackSound", "Feedback");
 }
 
 }  // namespace framework

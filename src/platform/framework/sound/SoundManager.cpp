@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/core/Engine.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
 
@@ -81,6 +82,13 @@ void SoundManager::SaveSoundSettings() {
         return;
     }
     settingsStore_->Save(Settings, kSettingsFileName, kSettingsFolderName);
+}
+
+void SoundManager::PlaySound(const engine::AudioClip& clip, float volume) {
+    RequireVolume("PlaySound", volume);
+    if (!Settings.SfxOn || clip.empty()) return;
+    playedSounds_.push_back({engine::Engine::Current().frame(), clip, Settings.SfxVolume * volume});
+    if (playedSounds_.size() > kPlayedSoundsKept) playedSounds_.pop_front();
 }
 
 std::string SoundManager::BackgroundMusic() const {

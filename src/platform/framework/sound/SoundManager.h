@@ -1,11 +1,13 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/framework/core/Singleton.h"
+#include "platform/framework/sound/PlayedSound.h"
 #include "platform/framework/sound/SoundSettings.h"
 #include "platform/framework/sound/SoundSettingsStore.h"
 
@@ -44,6 +46,12 @@ public:
     void SetSFXVolume(float volume);
     // Writes Settings through the store; without one, a warning.
     void SaveSoundSettings();
+    // With sound effects on, starts the clip once at SfxVolume × volume (0 to 1; another is
+    // refused). The game has no mixer yet, so the sound is recorded, not heard: the latest
+    // kPlayedSoundsKept of them stay in PlayedSounds().
+    void PlaySound(const engine::AudioClip& clip, float volume = 1.f);
+    static constexpr std::size_t kPlayedSoundsKept = 64;
+    const std::deque<PlayedSound>& PlayedSounds() const { return playedSounds_; }
 
     // The source playing as background music, or nullptr.
     engine::AudioSource* BackgroundMusicSource() const { return backgroundMusic_.get(); }
@@ -68,6 +76,7 @@ private:
 
     static inline std::shared_ptr<SoundSettingsStore> settingsStore_;
     engine::Ref<engine::AudioSource> backgroundMusic_;
+    std::deque<PlayedSound> playedSounds_;
 };
 
 }  // namespace framework

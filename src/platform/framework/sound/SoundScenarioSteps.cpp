@@ -36,6 +36,14 @@ Json PlayingSources() {
     return sources;
 }
 
+Json Sounds() {
+    Json sounds = Json::array();
+    if (!SoundManager::HasInstance()) return sounds;
+    for (const PlayedSound& sound : SoundManager::Instance()->PlayedSounds())
+        sounds.push_back({{"frame", sound.frame}, {"clip", sound.clip.name()}, {"volume", engine::FloatJson(sound.volume)}});
+    return sounds;
+}
+
 Json Settings() {
     if (!SoundManager::HasInstance()) return nullptr;
     return engine::FieldCodec<SoundSettings>::Write(SoundManager::Instance()->Settings);
@@ -47,8 +55,10 @@ void RegisterSoundScenarioSteps(engine::ScenarioExtensions& extensions) {
     extensions.AddValuePrefix("audio:", [](const std::string& rest, engine::ScenarioContext&) -> Json {
         if (rest == "music") return Music();
         if (rest == "sources") return PlayingSources();
+        if (rest == "sounds") return Sounds();
         if (rest == "settings") return Settings();
-        throw engine::ScenarioError("audio:" + rest + ": there is no such sound value; use audio:music, audio:sources or audio:settings");
+        throw engine::ScenarioError("audio:" + rest +
+                                    ": there is no such sound value; use audio:music, audio:sources, audio:sounds or audio:settings");
     });
 }
 
