@@ -7,6 +7,7 @@
 #include "platform/framework/feedbacks/FeedbackPlayer.h"
 #include "platform/framework/feedbacks/FeedbackSetActive.h"
 #include "platform/framework/feedbacks/FeedbackSound.h"
+#include "platform/framework/feedbacks/FeedbackSpriteFade.h"
 #include "platform/framework/feedbacks/FeedbackSpriteFlicker.h"
 
 namespace framework {
@@ -19,6 +20,7 @@ void RegisterFeedbackTypes(engine::ComponentRegistry& registry) {
     registry.Add<FeedbackAnimatorParameter>("FeedbackAnimatorParameter", "Feedback");
     registry.Add<FeedbackSpriteFlicker>("FeedbackSpriteFlicker", "Feedback");
     registry.Add<FeedbackSound>("FeedbackSound", "Feedback");
+    registry.Add<FeedbackSpriteFade>("FeedbackSpriteFade", "Feedback");
 }
 
 }  // namespace framework

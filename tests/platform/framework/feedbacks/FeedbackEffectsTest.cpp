@@ -7,6 +7,7 @@
 #include "platform/engine/rendering/SpriteRenderer.h"
 #include "platform/framework/feedbacks/FeedbackAnimatorParameter.h"
 #include "platform/framework/feedbacks/FeedbackPlayer.h"
+#include "platform/framework/feedbacks/FeedbackSpriteFade.h"
 #include "platform/framework/feedbacks/FeedbackSpriteFlicker.h"
 
 namespace framework {
@@ -77,6 +78,29 @@ TEST_F(FeedbackEffectsTest, AnAnimatorParameterIsSetWhenPlayedAndABooleanUndoneW
     EXPECT_TRUE(animator->GetBool("hit"));
     player->StopFeedbacks();
     EXPECT_FALSE(animator->GetBool("open"));
+}
+
+TEST_F(FeedbackEffectsTest, AFadeRunsFromTheCurrentAlphaToItsTargetOverItsDurationAndAStopHoldsIt) {
+    FeedbackSpriteFade& fade = player->gameObject().AddComponent<FeedbackSpriteFade>();
+    fade.BoundRenderer = sprite;
+    fade.TargetAlpha = 0.2f;
+    fade.FadeDuration = 0.4f;
+    player->PlayFeedbacks();
+    EXPECT_FLOAT_EQ(sprite->color.a, 1.f);
+    Run(0.2f);
+    EXPECT_NEAR(sprite->color.a, 0.6f, 0.01f);
+    Run(0.3f);
+    EXPECT_FLOAT_EQ(sprite->color.a, 0.2f) << "ends exactly on its target";
+
+    fade.TargetAlpha = 1.f;
+    player->PlayFeedbacks();
+    Run(0.1f);
+    player->StopFeedbacks();
+    const float held = sprite->color.a;
+    EXPECT_NEAR(held, 0.4f, 0.01f);
+    Run(0.5f);
+    EXPECT_EQ(sprite->color.a, held);
+    EXPECT_EQ(sprite->color.r, kGrey.r) << "only the alpha changes";
 }
 
 TEST_F(FeedbackEffectsTest, AFlickerPeriodThatIsNotAPositiveNumberIsReportedAndTheDefaultUsed) {
