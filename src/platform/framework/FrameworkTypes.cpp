@@ -9,6 +9,7 @@
 #include "platform/framework/events/EventTrace.h"
 #include "platform/framework/health/HealthScenarioSteps.h"
 #include "platform/framework/managers/ManagerTypes.h"
+#include "platform/framework/sound/SoundScenarioSteps.h"
 #include "platform/framework/spawning/SpawningTypes.h"
 #include "platform/framework/weapons/WeaponTypes.h"
 
@@ -27,6 +28,7 @@ void RegisterFrameworkScenarioSteps(engine::ScenarioExtensions& extensions) {
     RegisterEventTrace(extensions);
     RegisterHealthScenarioSteps(extensions);
     RegisterAIScenarioSteps(extensions);
+    RegisterSoundScenarioSteps(extensions);
 }
 
 }  // namespace framework
