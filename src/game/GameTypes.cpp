@@ -9,6 +9,7 @@
 #include "platform/engine/input/InputScenarioSteps.h"
 #include "platform/engine/scenario/EngineScenarioSteps.h"
 #include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/engine/ui/UIScenarioSteps.h"
 #include "platform/framework/FrameworkTypes.h"
 #include "setpieces/SetPieceTypes.h"
 
@@ -28,6 +29,7 @@ void RegisterAllTypes(engine::ComponentRegistry& registry) {
 void RegisterAllScenarioSteps(engine::ScenarioExtensions& extensions) {
     engine::RegisterEngineScenarioSteps(extensions);
     engine::RegisterInputScenarioSteps(extensions);
+    engine::RegisterUIScenarioSteps(extensions);
     framework::RegisterFrameworkScenarioSteps(extensions);
     RegisterProgressAndAdsScenarioSteps(extensions);
 }

@@ -27,9 +27,12 @@ public:
     std::vector<BoundCall> calls;
 
     void Invoke() const;
+    // As Invoke, with `value` added after each call's own arguments (a slider passes its value).
+    void Invoke(const nlohmann::json& value) const;
     bool empty() const { return calls.empty(); }
 
 private:
+    static void InvokeAll(std::vector<BoundCall> snapshot);
     static void InvokeOne(const BoundCall& call);
 };
 
