@@ -1,5 +1,7 @@
 #include "flow/FlowTypes.h"
 
+#include "flow/BrontovexAchievementRules.h"
+#include "flow/BrontovexGUIManager.h"
 #include "flow/LevelManagerWithDeathConfirm.h"
 #include "platform/engine/physics/BoxCollider2D.h"
 #include "platform/engine/scene/ComponentRegistry.h"
@@ -12,6 +14,8 @@ namespace brontovex {
 
 void RegisterFlowTypes(engine::ComponentRegistry& registry) {
     registry.Add<LevelManagerWithDeathConfirm>("LevelManagerWithDeathConfirm", "LevelManager");
+    registry.Add<BrontovexGUIManager>("BrontovexGUIManager", "GUIManager");
+    registry.Add<BrontovexAchievementRules>("BrontovexAchievementRules", "AchievementRules");
 }
 
 }  // namespace brontovex

@@ -5,8 +5,11 @@
 #include "platform/framework/characters/Character.h"
 #include "platform/framework/level/CameraController.h"
 #include "platform/framework/level/CheckPoint.h"
+#include "platform/framework/feedbacks/FeedbackPlayer.h"
 #include "platform/framework/level/LevelManager.h"
+#include "platform/framework/level/LevelSelector.h"
 #include "platform/framework/level/LoadingSceneManager.h"
+#include "platform/framework/pickups/Star.h"
 
 // Registering a type reads its editor fields, so the types their references name are complete here.
 namespace framework {
@@ -16,6 +19,9 @@ void RegisterLevelTypes(engine::ComponentRegistry& registry) {
     registry.Add<CheckPoint>("CheckPoint");
     registry.Add<CameraController>("CameraController");
     registry.Add<LoadingSceneManager>("LoadingSceneManager");
+    registry.Add<LevelSelector>("LevelSelector");
+    registry.Add<PickableItem>("PickableItem");
+    registry.Add<Star>("Star", "PickableItem");
 }
 
 }  // namespace framework

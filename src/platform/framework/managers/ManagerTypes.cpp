@@ -1,8 +1,11 @@
 #include "platform/framework/managers/ManagerTypes.h"
 
 #include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/framework/achievements/AchievementRules.h"
 #include "platform/framework/managers/GameManager.h"
+#include "platform/framework/managers/InputManager.h"
 #include "platform/framework/sound/SoundManager.h"
+#include "platform/framework/ui/GUIManager.h"
 #include "platform/framework/ui/TouchButton.h"
 
 namespace framework {
@@ -10,7 +13,10 @@ namespace framework {
 void RegisterManagerTypes(engine::ComponentRegistry& registry) {
     registry.Add<GameManager>("GameManager");
     registry.Add<SoundManager>("SoundManager");
-    registry.Add<TouchButton>("TouchButton");
+    registry.Add<TouchButton>("TouchButton", "Selectable");
+    registry.Add<InputManager>("InputManager");
+    registry.Add<GUIManager>("GUIManager");
+    registry.Add<AchievementRules>("AchievementRules");
 }
 
 }  // namespace framework
