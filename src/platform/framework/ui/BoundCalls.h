@@ -36,4 +36,8 @@ private:
     static void InvokeOne(const BoundCall& call);
 };
 
+// The calls of a widget that passes its value (a slider): each call's method takes the value as
+// its last argument, after the arguments written in the scene data.
+class ValueBoundCalls : public BoundCalls {};
+
 }  // namespace framework

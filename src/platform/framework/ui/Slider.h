@@ -21,7 +21,7 @@ public:
     // Navigation moves the value by this fraction of the range.
     float step = 0.1f;
     bool interactable = true;
-    BoundCalls OnValueChanged;
+    ValueBoundCalls OnValueChanged;
     engine::Ref<engine::RectTransform> fillRect;
     engine::Ref<engine::RectTransform> handleRect;
 
