@@ -12,6 +12,7 @@
 #include "platform/engine/rendering/SpriteDrawer.h"
 #include "platform/engine/rendering/SpriteLibrary.h"
 #include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/ui/Selectable.h"
 #include "platform/engine/ui/UIImage.h"
 #include "platform/engine/ui/UIText.h"
 #include "platform/engine/ui/UITree.h"
@@ -70,7 +71,9 @@ std::vector<std::string> Lines(const std::string& text) {
 
 void UIPass::Draw(Engine& engine, Image& target, SpriteLibrary& library, SpriteDrawer& drawer, const Reporter& report) {
     const EventSystem* events = EventSystem::Current();
-    const GameObject* selected = events && events->sendNavigationEvents ? events->currentSelectedGameObject() : nullptr;
+    // Only a selection that submit would use is outlined.
+    const Selectable* usable = events && events->sendNavigationEvents ? events->currentSelectable() : nullptr;
+    const GameObject* selected = usable ? &usable->gameObject() : nullptr;
     UIRect selectedRect;
     bool selectedShown = false;
     const Vector2 screen{static_cast<float>(target.width()), static_cast<float>(target.height())};
