@@ -11,6 +11,7 @@
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/ui/UIScenarioSteps.h"
 #include "platform/framework/FrameworkTypes.h"
+#include "platform/packages/joystick/JoystickTypes.h"
 #include "setpieces/SetPieceTypes.h"
 
 namespace brontovex {
@@ -23,6 +24,7 @@ void RegisterAllTypes(engine::ComponentRegistry& registry) {
     RegisterFlowTypes(registry);
     RegisterProgressAndAdsTypes(registry);
     RegisterSetPieceTypes(registry);
+    joystick::RegisterJoystickTypes(registry);
     registry.Add<DemoHero>("DemoHero");
 }
 

@@ -80,7 +80,7 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
 std::vector<EventSystem::Placed> EventSystem::UsableSelectables() const {
     std::vector<Placed> found;
     UITree::Walk(Engine::Current(), screenSize, [&](const UIElement& element) {
-        if (Selectable* s = SelectableOn(*element.object); s && s->IsUsable()) found.push_back({s, element.rect});
+        if (Selectable* s = SelectableOn(*element.object); s && s->IsUsable() && s->AcceptsNavigation()) found.push_back({s, element.rect});
     });
     return found;
 }

@@ -77,7 +77,7 @@ private:
         Selectable* selectable;
         UIRect rect;
     };
-    // The usable selectables in drawing order, with their screen rectangles.
+    // The usable selectables that navigation may reach, in drawing order, with their rectangles.
     std::vector<Placed> UsableSelectables() const;
     // The first usable selectable on or below `object` (any, for nullptr).
     Selectable* FirstUsableUnder(const GameObject* object) const;

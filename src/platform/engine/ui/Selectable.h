@@ -30,6 +30,9 @@ public:
 
     // Whether the element itself takes input now. The default is true; a disabled button says no.
     virtual bool IsInteractable() const { return true; }
+    // Whether keyboard and gamepad navigation may select it. The default is true; an on-screen
+    // stick, used by touch alone, says no.
+    virtual bool AcceptsNavigation() const { return true; }
     // Usable: interactable, enabled, on an active object and under no group that forbids it.
     bool IsUsable() const;
 
