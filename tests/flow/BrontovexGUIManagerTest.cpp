@@ -3,6 +3,7 @@
 #include "../ads/AdsFixture.h"
 #include "../progress/ScreenObjects.h"
 #include "flow/BrontovexGUIManager.h"
+#include "flow/BrontovexInputManager.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Scene.h"
 #include "platform/engine/ui/EventSystem.h"
@@ -159,6 +160,23 @@ TEST_F(BrontovexGUIManagerTest, SetMobileControlsActiveShowsOnlyTheModesControlA
         EXPECT_EQ(Object("buttons").activeSelf(), c.state);
         EXPECT_FLOAT_EQ(Object("buttons").GetComponent<engine::CanvasGroup>()->alpha, c.state ? 0.8f : 0.f);
     }
+}
+
+TEST_F(BrontovexGUIManagerTest, TheInputManagerShowsItsModesControlWhenTheSceneStartsAndWhenTheChoiceChanges) {
+    AddScene("BrontovexLevel2", R"({ "id": "gui", "name": "GUI", "components": [ { "type": "BrontovexGUIManager", "fields": {
+        "Joystick": { "ref": "joystick", "component": "CanvasGroup" }, "Arrows": { "ref": "arrows", "component": "CanvasGroup" },
+        "BrontovexJoystick": { "ref": "brontoJoystick", "component": "CanvasGroup" } } } ] },
+        { "id": "input", "name": "Input", "components": [ { "type": "BrontovexInputManager", "fields": { "MobileControls": true,
+          "BrontovexMovementControl": "BrontovexJoystick" } } ] }, )" +
+                                  Control("joystick", 0.6f) + ", " + Control("arrows", 1.f) + ", " + Control("brontoJoystick", 1.f));
+    Load("BrontovexLevel2");
+    Tick(1);
+    EXPECT_FALSE(Object("joystick").activeSelf());
+    EXPECT_TRUE(Object("brontoJoystick").activeSelf());
+    EXPECT_FLOAT_EQ(Object("brontoJoystick").GetComponent<engine::CanvasGroup>()->alpha, 0.6f);
+    Object("input").GetComponent<BrontovexInputManager>()->SetBrontovexMovementControls(Modes::Arrows);
+    EXPECT_TRUE(Object("arrows").activeSelf());
+    EXPECT_FALSE(Object("brontoJoystick").activeSelf());
 }
 
 TEST_F(BrontovexGUIManagerTest, TheAdPretextStaysFiveSecondsOfGameTimeThenTheVideoIsRequested) {
