@@ -4,6 +4,8 @@
 
 #include "../progress/BrontovexProgressManagerFixture.h"
 #include "platform/engine/core/Log.h"
+#include "platform/engine/core/Scene.h"
+#include "platform/engine/ui/UIText.h"
 #include "platform/framework/achievements/AchievementManager.h"
 #include "platform/framework/achievements/AchievementUnlockedEvent.h"
 #include "platform/framework/events/EventBus.h"
@@ -99,6 +101,26 @@ TEST_F(BrontovexAchievementRulesTest, ACorruptFileIsMovedAsideAndPlayGoesOnWithN
     framework::StarEvent::Trigger("BrontovexLevel1", 0);
     framework::NamedGameEvent::Trigger("Save");
     EXPECT_EQ(Saved()->Achievements->at(1).ProgressCurrent, 1);
+}
+
+TEST_F(BrontovexAchievementRulesTest, EachUnlockIsAnnouncedInTurnForItsDurationEvenWhilePaused) {
+    AddScene("BrontovexTRexFinalFight", std::string(kRules) + R"(, { "id": "banner", "name": "Banner", "active": false, "components": [ { "type": "UIText" } ] },
+        { "id": "display", "name": "Display", "components": [ { "type": "AchievementDisplay", "fields": {
+          "Banner": { "ref": "banner" }, "Title": { "ref": "banner", "component": "UIText" }, "DisplayDuration": 2 } } ] })");
+    Load("BrontovexTRexFinalFight");
+    Game().Pause();
+    engine::GameObject& banner = engine::Deref(engine.scenes().activeScene().FindById("banner"));
+    framework::GameEvent::Trigger(framework::GameEventTypes::LevelComplete);
+    for (int i = 0; i < 3; ++i) framework::StarEvent::Trigger("BrontovexTRexFinalFight", 0);
+    EXPECT_TRUE(banner.activeSelf());
+    EXPECT_EQ(banner.GetComponent<engine::UIText>()->text, "ACHIEVEMENT: T-Rex Tamer");
+    Tick(19);
+    EXPECT_EQ(banner.GetComponent<engine::UIText>()->text, "ACHIEVEMENT: T-Rex Tamer");
+    Tick(2);
+    EXPECT_TRUE(banner.activeSelf());
+    EXPECT_EQ(banner.GetComponent<engine::UIText>()->text, "ACHIEVEMENT: Star Hoarder");
+    Tick(21);
+    EXPECT_FALSE(banner.activeSelf());
 }
 
 TEST(AchievementManager, AListWithFaultyEntriesKeepsTheGoodOnesAndNamesTheBad) {

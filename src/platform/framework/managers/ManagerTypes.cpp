@@ -1,6 +1,7 @@
 #include "platform/framework/managers/ManagerTypes.h"
 
 #include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/framework/achievements/AchievementDisplay.h"
 #include "platform/framework/achievements/AchievementRules.h"
 #include "platform/framework/managers/GameManager.h"
 #include "platform/framework/managers/InputManager.h"
@@ -17,6 +18,7 @@ void RegisterManagerTypes(engine::ComponentRegistry& registry) {
     registry.Add<InputManager>("InputManager");
     registry.Add<GUIManager>("GUIManager");
     registry.Add<AchievementRules>("AchievementRules");
+    registry.Add<AchievementDisplay>("AchievementDisplay");
 }
 
 }  // namespace framework
