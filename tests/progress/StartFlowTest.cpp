@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../ads/AdsFixture.h"
 #include "ScreenObjects.h"
 #include "platform/engine/core/Application.h"
 #include "platform/engine/core/Scene.h"
@@ -7,7 +8,6 @@
 #include "platform/engine/ui/UIText.h"
 #include "platform/framework/ui/TouchButton.h"
 #include "progress/BrontovexLevelSelector.h"
-#include "progress/BrontovexProgressManagerFixture.h"
 
 namespace brontovex {
 namespace {
@@ -18,7 +18,7 @@ using testing_support::Call;
 
 // The start screen: continue, level selection (hidden), new game, and a "give up a life"
 // button that DisableIfLastLIfe guards.
-class StartFlowTest : public BrontovexProgressManagerFixture {
+class StartFlowTest : public AdsFixture {
 protected:
     StartFlowTest() {
         const std::string selector = R"({ "id": "selector", "name": "Selector", "components": [ { "type": "BrontovexLevelSelector" } ] })";
@@ -95,6 +95,24 @@ TEST_F(StartFlowTest, ContinueThroughTheSelectedButtonGoesToTheFirstIncompleteLe
     engine::EventSystem::Current()->Submit();
     Tick(15);
     EXPECT_EQ(ActiveScene(), "BrontovexLevel2");
+}
+
+TEST_F(StartFlowTest, ContinueAfterAGameOverShowsTheRewardedVideoInsteadAndOtherwiseGoesOn) {
+    struct Case {
+        AdStates state;
+        std::size_t videos;
+        const char* scene;
+    };
+    for (const Case& c : {Case{AdStates::NeedsToWatch, 1, "BrontovexStartScreen"}, Case{AdStates::Normal, 0, "BrontovexLevel2"},
+                          Case{AdStates::WatchedFullAd, 0, "BrontovexLevel2"}}) {
+        UseAds(R"({})");
+        WriteSaveFile(SavedProgress(3, c.state, {Level("BrontovexLevel1", true, {}), Level("BrontovexLevel2", false, {false, false})}));
+        Start();
+        Submit("continue");
+        Tick(15);
+        EXPECT_EQ(ads->showRequests(), c.videos) << static_cast<int>(c.state);
+        EXPECT_EQ(ActiveScene(), c.scene) << static_cast<int>(c.state);
+    }
 }
 
 TEST_F(StartFlowTest, ANewGameResetsTheLevelsButKeepsTheAdStateAndTheBeatenFlag) {
