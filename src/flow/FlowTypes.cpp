@@ -1,5 +1,8 @@
 #include "flow/FlowTypes.h"
 
+#include "flow/BrontovexAchievementRules.h"
+#include "flow/BrontovexGUIManager.h"
+#include "flow/BrontovexInputManager.h"
 #include "flow/LevelManagerWithDeathConfirm.h"
 #include "platform/engine/physics/BoxCollider2D.h"
 #include "platform/engine/scene/ComponentRegistry.h"
@@ -12,6 +15,9 @@ namespace brontovex {
 
 void RegisterFlowTypes(engine::ComponentRegistry& registry) {
     registry.Add<LevelManagerWithDeathConfirm>("LevelManagerWithDeathConfirm", "LevelManager");
+    registry.Add<BrontovexGUIManager>("BrontovexGUIManager", "GUIManager");
+    registry.Add<BrontovexInputManager>("BrontovexInputManager", "InputManager");
+    registry.Add<BrontovexAchievementRules>("BrontovexAchievementRules", "AchievementRules");
 }
 
 }  // namespace brontovex

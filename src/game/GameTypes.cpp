@@ -11,9 +11,11 @@
 #include "platform/engine/input/InputScenarioSteps.h"
 #include "platform/engine/scenario/EngineScenarioSteps.h"
 #include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/engine/ui/UIScenarioSteps.h"
 #include "platform/framework/FrameworkTypes.h"
 #include "platform/framework/sound/SoundManager.h"
 #include "platform/packages/camerarig/CameraRigTypes.h"
+#include "platform/packages/joystick/JoystickTypes.h"
 #include "progress/SaveFileSoundSettingsStore.h"
 #include "setpieces/FeedbackTriggerTypes.h"
 #include "setpieces/MusicTypes.h"
@@ -39,11 +41,13 @@ void RegisterAllTypes(engine::ComponentRegistry& registry) {
     RegisterMusicTypes(registry);
     // The framework's sound manager keeps its settings in the game's save files.
     framework::SoundManager::UseSettingsStore(std::make_shared<SaveFileSoundSettingsStore>());
+    joystick::RegisterJoystickTypes(registry);
 }
 
 void RegisterAllScenarioSteps(engine::ScenarioExtensions& extensions) {
     engine::RegisterEngineScenarioSteps(extensions);
     engine::RegisterInputScenarioSteps(extensions);
+    engine::RegisterUIScenarioSteps(extensions);
     framework::RegisterFrameworkScenarioSteps(extensions);
     RegisterProgressAndAdsScenarioSteps(extensions);
 }

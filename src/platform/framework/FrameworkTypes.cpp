@@ -11,6 +11,7 @@
 #include "platform/framework/managers/ManagerTypes.h"
 #include "platform/framework/sound/SoundScenarioSteps.h"
 #include "platform/framework/spawning/SpawningTypes.h"
+#include "platform/framework/ui/UIWidgetTypes.h"
 #include "platform/framework/weapons/WeaponTypes.h"
 
 namespace framework {
@@ -22,6 +23,7 @@ void RegisterFrameworkTypes(engine::ComponentRegistry& registry) {
     RegisterAITypes(registry);
     RegisterWeaponTypes(registry);
     RegisterEnvironmentTypes(registry);
+    RegisterUIWidgetTypes(registry);
 }
 
 void RegisterFrameworkScenarioSteps(engine::ScenarioExtensions& extensions) {

@@ -13,6 +13,7 @@
 #include "platform/engine/rendering/ScreenText.h"
 #include "platform/engine/rendering/SpriteRenderer.h"
 #include "platform/engine/rendering/TileLayer.h"
+#include "platform/engine/ui/UIPass.h"
 
 namespace engine {
 
@@ -36,6 +37,7 @@ void Renderer::Render(Engine& engine, Image& target) {
             }
         }
     }
+    UIPass::Draw(engine, target, library_, drawer_, [this](const Component& c, const char* type, const std::string& error) { Report(c, type, error); });
     for (const ScreenText* text : texts_) DrawText(target, *text);
     if (DebugDraw::Enabled() && hasCamera_) DebugShapePainter::Paint(target, view_, DebugDraw::Shapes());
 }

@@ -22,7 +22,7 @@ class TileLayer;
 
 // Draws the loaded scenes into a framebuffer as the first enabled Camera sees them: the camera's
 // background, then the world's sprite renderers, tile layers and parallax layers by sorting
-// layer and order (ties in creation order), then the screen texts, then the debug shapes when
+// layer and order (ties in creation order), then the user interface (UIPass), then the screen texts, then the debug shapes when
 // debug drawing is on. Without a camera only the screen texts and debug shapes show, on black.
 // A picture that cannot be drawn (a missing sprite, a broken atlas) is logged once, as an error
 // naming the object, and left out; drawing never changes the game.

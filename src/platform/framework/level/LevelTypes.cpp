@@ -9,8 +9,10 @@
 #include "platform/framework/level/CheckPoint.h"
 #include "platform/framework/level/Jumper.h"
 #include "platform/framework/level/LevelManager.h"
+#include "platform/framework/level/LevelSelector.h"
 #include "platform/framework/level/LoadingSceneManager.h"
 #include "platform/framework/level/RigCameraController.h"
+#include "platform/framework/pickups/Star.h"
 
 // Registering a type reads its editor fields, so the types their references name are complete here.
 namespace framework {
@@ -22,6 +24,9 @@ void RegisterLevelTypes(engine::ComponentRegistry& registry) {
     registry.Add<RigCameraController>("RigCameraController", "CameraController");
     registry.Add<Jumper>("Jumper");
     registry.Add<LoadingSceneManager>("LoadingSceneManager");
+    registry.Add<LevelSelector>("LevelSelector");
+    registry.Add<PickableItem>("PickableItem");
+    registry.Add<Star>("Star", "PickableItem");
 }
 
 }  // namespace framework

@@ -9,9 +9,16 @@
 
 namespace framework {
 
-void BoundCalls::Invoke() const {
-    // A call may change this list (a button destroyed, a field set), so each works on a copy.
-    const std::vector<BoundCall> snapshot = calls;
+void BoundCalls::Invoke() const { InvokeAll(calls); }
+
+void BoundCalls::Invoke(const nlohmann::json& value) const {
+    std::vector<BoundCall> withValue = calls;
+    for (BoundCall& call : withValue) call.args.push_back(value);
+    InvokeAll(withValue);
+}
+
+void BoundCalls::InvokeAll(std::vector<BoundCall> snapshot) {
+    // A call may change the list it came from (a button destroyed, a field set): this is a copy.
     for (const BoundCall& call : snapshot) {
         try {
             InvokeOne(call);

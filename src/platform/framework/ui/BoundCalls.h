@@ -27,10 +27,17 @@ public:
     std::vector<BoundCall> calls;
 
     void Invoke() const;
+    // As Invoke, with `value` added after each call's own arguments (a slider passes its value).
+    void Invoke(const nlohmann::json& value) const;
     bool empty() const { return calls.empty(); }
 
 private:
+    static void InvokeAll(std::vector<BoundCall> snapshot);
     static void InvokeOne(const BoundCall& call);
 };
+
+// The calls of a widget that passes its value (a slider): each call's method takes the value as
+// its last argument, after the arguments written in the scene data.
+class ValueBoundCalls : public BoundCalls {};
 
 }  // namespace framework

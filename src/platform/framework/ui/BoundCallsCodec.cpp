@@ -14,7 +14,7 @@ std::string RequiredString(const Json& in, const char* key) {
     return in[key].get<std::string>();
 }
 
-void ReadCall(framework::BoundCall& call, const Json& in, LoadContext& context) {
+void ReadCall(framework::BoundCall& call, const Json& in, LoadContext& context, std::size_t passed) {
     if (!in.is_object()) ThrowExpected("a bound call {\"target\", \"component\", \"method\", \"args\"}", in);
     for (const auto& [key, value] : in.items())
         if (key != "target" && key != "component" && key != "method" && key != "args")
@@ -29,9 +29,13 @@ void ReadCall(framework::BoundCall& call, const Json& in, LoadContext& context) 
     if (!type) throw FieldError("unknown component type '" + call.component + "'");
     const MethodInfo* method = type->layout.FindMethod(call.method);
     if (!method) throw FieldError(call.component + " has no method '" + call.method + "'");
-    if (method->parameterTypes.size() != call.args.size())
+    if (method->parameterTypes.size() != call.args.size() + passed)
         throw FieldError(call.component + "." + call.method + " takes " + std::to_string(method->parameterTypes.size()) +
-                         " argument(s), " + std::to_string(call.args.size()) + " given");
+                         " argument(s), " + std::to_string(call.args.size()) + " given" +
+                         (passed ? " and " + std::to_string(passed) + " passed by the widget" : std::string()));
+    for (std::size_t i = call.args.size(); i < method->parameterTypes.size(); ++i)
+        if (method->parameterTypes[i] != FieldCodec<float>::TypeName())
+            throw FieldError(call.component + "." + call.method + " takes a " + method->parameterTypes[i] + " where the widget passes a float");
     {
         auto scope = context.InField("target");
         FieldCodec<Ref<GameObject>>::Read(call.target, in["target"], context);
@@ -48,6 +52,10 @@ void ReadCall(framework::BoundCall& call, const Json& in, LoadContext& context) 
 }  // namespace
 
 void FieldCodec<framework::BoundCalls>::Read(framework::BoundCalls& out, const Json& in, LoadContext& context) {
+    ReadPassing(out, in, context, 0);
+}
+
+void FieldCodec<framework::BoundCalls>::ReadPassing(framework::BoundCalls& out, const Json& in, LoadContext& context, std::size_t passed) {
     if (!in.is_array()) ThrowExpected("a list of bound calls", in);
     // Sized first: the fix-ups hold on to the elements.
     out.calls.clear();
@@ -55,7 +63,7 @@ void FieldCodec<framework::BoundCalls>::Read(framework::BoundCalls& out, const J
     for (std::size_t i = 0; i < in.size(); ++i) {
         auto scope = context.InField("[" + std::to_string(i) + "]");
         try {
-            ReadCall(out.calls[i], in[i], context);
+            ReadCall(out.calls[i], in[i], context, passed);
         } catch (const FieldError& e) {
             context.Fail(e.what());
         }

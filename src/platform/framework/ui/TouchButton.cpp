@@ -1,6 +1,7 @@
 #include "platform/framework/ui/TouchButton.h"
 
 #include "platform/engine/rendering/SpriteRenderer.h"
+#include "platform/engine/ui/UIImage.h"
 
 namespace framework {
 
@@ -37,13 +38,9 @@ void TouchButton::ResetButton() { SetState(Interactable ? ButtonStates::Idle : B
 
 void TouchButton::SetState(ButtonStates state) {
     currentState_ = state;
-    auto* look = GetComponent<engine::SpriteRenderer>();
-    if (!look) return;
-    switch (state) {
-        case ButtonStates::Idle: look->color = IdleColor; break;
-        case ButtonStates::Pressed: look->color = PressedColor; break;
-        case ButtonStates::Disabled: look->color = DisabledColor; break;
-    }
+    const engine::Color& color = state == ButtonStates::Idle ? IdleColor : state == ButtonStates::Pressed ? PressedColor : DisabledColor;
+    if (auto* sprite = GetComponent<engine::SpriteRenderer>()) sprite->color = color;
+    if (auto* image = GetComponent<engine::UIImage>()) image->color = color;
 }
 
 }  // namespace framework

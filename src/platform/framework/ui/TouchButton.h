@@ -6,6 +6,7 @@
 #include "platform/engine/core/Color.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/scene/EnumNames.h"
+#include "platform/engine/ui/Selectable.h"
 #include "platform/framework/ui/BoundCalls.h"
 #include "platform/framework/ui/BoundCallsCodec.h"
 
@@ -13,11 +14,13 @@ namespace framework {
 
 // An on-screen button pressed by touch. Idle until a press begins, pressed until it ends, or
 // disabled: a disabled button ignores presses and shows its disabled look (on the object's
-// SpriteRenderer, when it has one) until it is enabled again.
+// SpriteRenderer or UIImage, when it has one) until it is enabled again. On a Canvas it is a
+// Selectable: a pointer press goes to OnPointerDown/OnPointerUp, a submit while it is selected is
+// a whole Press, and navigation skips it while it is disabled.
 //
 // Derived buttons replace the virtual steps below; each says when it is called and what the
 // default does.
-class TouchButton : public engine::Behaviour {
+class TouchButton : public engine::Selectable {
 public:
     enum class ButtonStates { Idle = 0, Pressed = 1, Disabled = 2 };
 
@@ -54,7 +57,13 @@ public:
 
     ButtonStates CurrentState() const { return currentState_; }
 
+    bool IsInteractable() const override { return currentState_ != ButtonStates::Disabled; }
+    void OnSubmit() override { Press(); }
+    void OnPointerPress(engine::Vector2) override { OnPointerDown(); }
+    void OnPointerRelease(engine::Vector2) override { OnPointerUp(); }
+
     static void Reflect(auto& t) {
+        Selectable::Reflect(t);
         t.Field("Interactable", &TouchButton::Interactable);
         t.Field("ButtonPressed", &TouchButton::ButtonPressed);
         t.Field("IdleColor", &TouchButton::IdleColor);
