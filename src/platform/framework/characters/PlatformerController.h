@@ -7,6 +7,7 @@
 #include "platform/engine/core/Vector3.h"
 #include "platform/engine/physics/Layers.h"
 #include "platform/framework/characters/ControllerState.h"
+#include "platform/framework/characters/PlatformProbe.h"
 
 namespace framework {
 
@@ -99,8 +100,12 @@ private:
     // the feet.
     GroundHit FindGround(const Box& box, float above, float below, engine::LayerMask mask) const;
     float SlopeAngleOf(engine::Vector2 normal) const;
+    // Everything the rays of this frame's move may reach, `delta` being the move before walls
+    // and ground cut it.
+    PlatformProbe::Area MoveArea(const Box& box, engine::Vector2 delta, float climb) const;
 
     engine::Ref<Character> character_;
+    PlatformProbe probe_;
     engine::Ref<engine::GameObject> standingOn_;
     engine::Vector3 standingOnLastPosition_;
     engine::Vector2 initialColliderSize_{1.f, 1.f};
