@@ -10,12 +10,14 @@
 #include "platform/engine/scenario/EngineScenarioSteps.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/framework/FrameworkTypes.h"
+#include "platform/packages/aigraph/AIGraphTypes.h"
 #include "setpieces/SetPieceTypes.h"
 
 namespace brontovex {
 
 void RegisterAllTypes(engine::ComponentRegistry& registry) {
     framework::RegisterFrameworkTypes(registry);
+    aigraph::RegisterAIGraphTypes(registry);
     RegisterAbilityTypes(registry);
     RegisterAITypes(registry);
     RegisterEngagementTypes(registry);

@@ -1,0 +1,34 @@
+#include "platform/packages/aigraph/AIGraphBrain.h"
+
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Log.h"
+
+namespace aigraph {
+
+void AIGraphBrain::Awake() {
+    if (Graphs.empty()) {
+        engine::Log::Error(gameObject().Path() + ": AIGraphBrain has no graphs; it keeps the states it has");
+    } else {
+        const int index = engine::Engine::Current().random().Range(0, static_cast<int>(Graphs.size()));
+        const AIGraphAsset& picked = Graphs[static_cast<std::size_t>(index)];
+        Build(*picked.graph);
+        graphFile_ = picked.path;
+    }
+    AIBrain::Awake();
+}
+
+void AIGraphBrain::Build(const AIGraph& graph) {
+    engine::Engine& engine = engine::Engine::Current();
+    // The object's components may still be waking one by one, so the replaced ones are not
+    // removed from its list at once: they stop now (no brain state refers to them any more) and
+    // go at the end of the frame.
+    for (engine::Component* replaced : gameObject().GetComponents<engine::Component>())
+        if (auto* behaviour = dynamic_cast<engine::Behaviour*>(replaced);
+            behaviour && (dynamic_cast<framework::AIAction*>(behaviour) || dynamic_cast<framework::AIDecision*>(behaviour))) {
+            behaviour->set_enabled(false);
+            engine.Destroy(*behaviour);
+        }
+    States = graph.Build(gameObject());
+}
+
+}  // namespace aigraph
