@@ -10,13 +10,13 @@ setup:
 
 run: setup
 	cmake --preset release
-	cmake --build --preset release -j $(JOBS) --target brontovex
+	cmake --build --preset release -j $(JOBS) --target brontovex brontovex-save
 	scripts/run-game build/release/apps/brontovex/brontovex $(ARGS)
 
 test: setup
 	cmake --preset test
 	cmake --build --preset test -j $(JOBS)
-	ctest --preset test
+	ctest --preset test -j $(JOBS)
 
 bench: setup
 	cmake --preset release

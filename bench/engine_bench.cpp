@@ -1,5 +1,6 @@
 // The engine's per-frame costs: Update dispatch, routine resumption, event delivery, component
-// look-up, trigger overlaps, and instantiating and destroying a prefab.
+// look-up, trigger overlaps, a level of side-by-side colliders, and instantiating and destroying
+// a prefab.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -141,6 +142,25 @@ void BM_TriggerOverlaps(benchmark::State& state) {
     state.counters["overlapping_pairs"] = static_cast<double>(engine.physics().OverlapCount());
 }
 BENCHMARK(BM_TriggerOverlaps)->Arg(10)->Arg(50)->Unit(benchmark::kMicrosecond);
+
+// A level of static colliders laid side by side (a row of 1×1 tiles, as a tile layer gives):
+// making them and the first physics step, where Box2D pairs every new proxy. The cost per
+// collider stays flat when the work grows linearly with their number.
+void BM_SideBySideColliders(benchmark::State& state) {
+    const auto count = state.range(0);
+    for (auto _ : state) {
+        Engine engine;
+        for (std::int64_t i = 0; i < count; ++i) {
+            GameObject& tile = engine.CreateObject("Tile");
+            tile.transform().set_position({static_cast<float>(i % 1000), static_cast<float>(i / 1000) * 4.f, 0.f});
+            tile.AddComponent<BoxCollider2D>();
+        }
+        engine.Tick(1.f / 60.f);
+        state.counters["broad_phase_pairs"] = static_cast<double>(engine.physics().BroadPhasePairs());
+    }
+    PerItem(state, count);
+}
+BENCHMARK(BM_SideBySideColliders)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 void BM_InstantiateAndDestroyPrefab(benchmark::State& state) {
     Engine engine;

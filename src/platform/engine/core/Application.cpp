@@ -4,15 +4,31 @@
 
 namespace engine {
 
+namespace {
+
+const char* Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value ? value : nullptr;
+}
+
+}  // namespace
+
+std::filesystem::path Application::assetsRoot() {
+    if (const char* dir = Environment("BRONTOVEX_ASSETS_DIR")) return dir;
+    std::error_code unknown;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", unknown);
+    if (!unknown) {
+        const std::filesystem::path installed = program.parent_path().parent_path() / "share" / "brontovex" / "assets";
+        if (std::filesystem::is_directory(installed, unknown)) return installed;
+    }
+    return BRONTOVEX_SOURCE_ASSETS_DIR;
+}
+
 std::filesystem::path Application::persistentDataPath() {
     if (!override_.empty()) return override_;
-    auto env = [](const char* name) -> const char* {
-        const char* value = std::getenv(name);
-        return value && *value ? value : nullptr;
-    };
-    if (const char* dir = env("BRONTOVEX_DATA_DIR")) return dir;
-    if (const char* xdg = env("XDG_DATA_HOME")) return std::filesystem::path(xdg) / "brontovex";
-    if (const char* home = env("HOME")) return std::filesystem::path(home) / ".local" / "share" / "brontovex";
+    if (const char* dir = Environment("BRONTOVEX_DATA_DIR")) return dir;
+    if (const char* xdg = Environment("XDG_DATA_HOME")) return std::filesystem::path(xdg) / "brontovex";
+    if (const char* home = Environment("HOME")) return std::filesystem::path(home) / ".local" / "share" / "brontovex";
     return std::filesystem::current_path() / "brontovex-data";
 }
 

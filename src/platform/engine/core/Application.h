@@ -4,11 +4,16 @@
 
 namespace engine {
 
-// The application's persistent data folder: $BRONTOVEX_DATA_DIR if set, else
+// Where the game's files are. The persistent data folder: $BRONTOVEX_DATA_DIR if set, else
 // $XDG_DATA_HOME/brontovex, else ~/.local/share/brontovex; an override (the command line's
 // --data-dir, a scenario, a test) comes before all three.
 class Application {
 public:
+    // The game's assets folder: $BRONTOVEX_ASSETS_DIR if set; else, for an installed game
+    // (PREFIX/bin/brontovex), PREFIX/share/brontovex/assets beside the running program, wherever
+    // the prefix was moved; else the assets folder of the source tree the program was built from.
+    static std::filesystem::path assetsRoot();
+
     static std::filesystem::path persistentDataPath();
     static void SetPersistentDataPath(std::filesystem::path path);
     static void ClearPersistentDataPathOverride();

@@ -1,5 +1,6 @@
 #include "platform/engine/core/Engine.h"
 
+#include "platform/engine/core/EngineLimits.h"
 #include "platform/engine/core/Lifecycle.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/physics/Layers.h"
@@ -24,7 +25,7 @@ Engine::Engine(EngineOptions options)
     registry_ = std::make_unique<ComponentRegistry>();
     RegisterEngineTypes(*registry_);
     assets_ = std::make_unique<AssetStore>(*this);
-    physics_ = std::make_unique<PhysicsWorld>(*layers_);
+    physics_ = std::make_unique<PhysicsWorld>(*layers_, options.maxBroadPhasePairs);
     scenes_ = std::make_unique<SceneManager>(*this);
     if (const auto listFile = assetsRoot_ / "scenes.json"; std::filesystem::exists(listFile))
         scenes_->list().LoadListFile(listFile);
@@ -49,6 +50,7 @@ Engine& Engine::Current() {
 Engine* Engine::TryCurrent() { return current; }
 
 void Engine::Tick(float dt) {
+    RequireInRange("the frame duration (seconds)", dt, 0.f, kMaxFrameSeconds);
     inTick_ = true;
     time_.Advance(dt);
     frameLoop_.RunStarts();
@@ -72,6 +74,9 @@ GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
 
 GameObject& Engine::Instantiate(const GameObject& original, std::optional<Vector3> position, std::optional<float> rotation,
                                 GameObject* parent) {
+    // Checked before the copy exists, so a refused place leaves no half-made object behind.
+    if (position) RequireWithin("the position", *position, kMaxCoordinate);
+    if (rotation) RequireFinite("the rotation", *rotation);
     std::unique_ptr<GameObject> copy = ObjectCloner::Clone(original, *registry_);
     GameObject& created = parent ? parent->AdoptChild(std::move(copy)) : scenes_->activeScene().AddRoot(std::move(copy));
     if (position) created.transform().set_position(*position);

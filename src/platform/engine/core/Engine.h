@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/core/Application.h"
+#include "platform/engine/core/EngineLimits.h"
 #include "platform/engine/core/FrameLoop.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Random.h"
@@ -24,7 +26,9 @@ class SceneManager;
 
 struct EngineOptions {
     std::uint64_t seed = 1;
-    std::filesystem::path assetsRoot = BRONTOVEX_ASSETS_DIR;
+    std::filesystem::path assetsRoot = Application::assetsRoot();
+    // The physics world's budget of broad-phase pairs (see kMaxBroadPhasePairs).
+    std::size_t maxBroadPhasePairs = kMaxBroadPhasePairs;
 };
 
 // The running engine: one per process at a time, driven frame by frame by its owner.
@@ -39,7 +43,8 @@ public:
     static Engine* TryCurrent();
 
     // One frame: time, Start, physics and triggers, Update, LateUpdate, routines, then pending
-    // destructions and a pending scene change.
+    // destructions and a pending scene change. `dt` lies in [0, kMaxFrameSeconds] (else
+    // ArgumentError, and nothing runs).
     void Tick(float dt);
     // The number of the frame being run, or of the next one between frames.
     std::int64_t frame() const { return frame_; }

@@ -25,4 +25,11 @@ public:
     IndexOutOfRangeError(std::size_t index, std::size_t size);
 };
 
+// Raised by an engine setter given a value it refuses (not finite, or outside the range that
+// EngineLimits.h documents); the value it would have set is left as it was.
+class ArgumentError : public EngineError {
+public:
+    using EngineError::EngineError;
+};
+
 }  // namespace engine

@@ -24,8 +24,9 @@ void Guarded(Step&& step) noexcept {
     }
 }
 
-// "Arena/Left (EnemyEngagement.Update)": which object's component failed in which step.
-std::string StepLocation(const Component& component, const char* step);
+// The line a failed step logs: "Arena/Left (EnemyEngagement.Update): message", or the message
+// alone when it already begins with the object, quoted ("'Arena/Left' BoxCollider2D: ...").
+std::string FailedStepText(const Component& component, const char* step, const char* message);
 
 // Runs a step of a component; a failure is logged after the component's location, so a designer
 // can tell which object's step failed: "Arena/Left (EnemyEngagement.Update): NullReferenceError: ...".
@@ -37,9 +38,9 @@ void Guarded(const Component& component, const char* stepName, Step&& step) noex
     } catch (const ObjectFailure& e) {
         Log::Error(e.what());
     } catch (const std::exception& e) {
-        Log::Error(StepLocation(component, stepName) + ": " + e.what());
+        Log::Error(FailedStepText(component, stepName, e.what()));
     } catch (...) {
-        Log::Error(StepLocation(component, stepName) + ": unknown failure");
+        Log::Error(FailedStepText(component, stepName, "unknown failure"));
     }
 }
 

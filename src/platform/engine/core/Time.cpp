@@ -1,7 +1,7 @@
 #include "platform/engine/core/Time.h"
 
 #include "platform/engine/core/Engine.h"
-#include "platform/engine/core/Errors.h"
+#include "platform/engine/core/EngineLimits.h"
 
 namespace engine {
 
@@ -12,7 +12,7 @@ float Time::unscaledTime() { return Engine::Current().time().unscaledTime; }
 float Time::timeScale() { return Engine::Current().time().timeScale; }
 
 void Time::set_timeScale(float scale) {
-    if (!(scale >= 0.f)) throw EngineError("the time scale must be zero or more");
+    RequireInRange("the time scale", scale, 0.f, kMaxTimeScale);
     Engine::Current().time().timeScale = scale;
 }
 

@@ -13,6 +13,7 @@ public:
     static float time();
     static float unscaledTime();
     static float timeScale();
+    // In [0, kMaxTimeScale]; anything else throws ArgumentError.
     static void set_timeScale(float scale);
     static std::int64_t frameCount();
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/engine/core/EngineLimits.h"
 #include "platform/engine/core/GameObject.h"
 
 namespace engine {
@@ -38,14 +39,31 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
             safeDivide(unrotated.z, localScale_.z)};
 }
 
+void Transform::set_localPosition(Vector3 p) {
+    RequireWithin("the local position", p, kMaxCoordinate);
+    localPosition_ = p;
+}
+
+void Transform::set_localRotation(float degrees) {
+    RequireFinite("the local rotation", degrees);
+    localRotation_ = degrees;
+}
+
+void Transform::set_localScale(Vector3 s) {
+    RequireWithin("the scale", s, kMaxScale);
+    localScale_ = s;
+}
+
 Vector3 Transform::position() const {
     const Transform* p = parent();
     return p ? p->TransformPoint(localPosition_) : localPosition_;
 }
 
 void Transform::set_position(Vector3 world) {
+    RequireWithin("the position", world, kMaxCoordinate);
     const Transform* p = parent();
-    localPosition_ = p ? p->InverseTransformPoint(world) : world;
+    // Under a parent scaled far down, a world position in range may still be far out locally.
+    set_localPosition(p ? p->InverseTransformPoint(world) : world);
 }
 
 float Transform::rotation() const {
@@ -54,8 +72,9 @@ float Transform::rotation() const {
 }
 
 void Transform::set_rotation(float worldDegrees) {
+    RequireFinite("the rotation", worldDegrees);
     const Transform* p = parent();
-    localRotation_ = p ? worldDegrees - p->rotation() : worldDegrees;
+    set_localRotation(p ? worldDegrees - p->rotation() : worldDegrees);
 }
 
 Vector3 Transform::lossyScale() const {

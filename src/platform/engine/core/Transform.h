@@ -6,17 +6,18 @@
 namespace engine {
 
 // Position, rotation about z (degrees) and scale of a GameObject, relative to its parent.
-// Every GameObject has exactly one, created with it.
+// Every GameObject has exactly one, created with it. The setters refuse, with ArgumentError, a
+// value outside the ranges of EngineLimits.h (positions, scales) or a rotation that is not finite.
 class Transform final : public Component {
 public:
     Transform() { DeclareNoFrameSteps(); }
 
     Vector3 localPosition() const { return localPosition_; }
-    void set_localPosition(Vector3 p) { localPosition_ = p; }
+    void set_localPosition(Vector3 p);
     float localRotation() const { return localRotation_; }
-    void set_localRotation(float degrees) { localRotation_ = degrees; }
+    void set_localRotation(float degrees);
     Vector3 localScale() const { return localScale_; }
-    void set_localScale(Vector3 s) { localScale_ = s; }
+    void set_localScale(Vector3 s);
 
     Vector3 position() const;
     void set_position(Vector3 world);

@@ -2,6 +2,7 @@
 
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Vector2.h"
+#include "platform/engine/scene/FieldChecks.h"
 
 class b2Body;
 class b2Fixture;
@@ -16,13 +17,14 @@ class Rigidbody2D;
 class Collider2D : public Behaviour {
 public:
     bool isTrigger = false;
+    // Within ±kMaxCoordinate on each axis.
     Vector2 offset;
 
     Collider2D() { DeclareNoFrameSteps(); }
 
     static void Reflect(auto& t) {
         t.Field("isTrigger", &Collider2D::isTrigger);
-        t.Field("offset", &Collider2D::offset);
+        t.Field("offset", &Collider2D::offset, Within(kMaxCoordinate));
     }
 
     void OnEnable() override;
@@ -41,6 +43,10 @@ private:
     b2Fixture* fixture_ = nullptr;
     b2Body* ownBody_ = nullptr;
     Rigidbody2D* attachedBody_ = nullptr;
+    // The broad-phase pairs counted when it was attached (see kMaxBroadPhasePairs).
+    std::size_t broadPhasePairs_ = 0;
+    // Its place in the world's list of colliders.
+    std::size_t worldIndex_ = 0;
 };
 
 // Receives the Box2D shape a collider builds.

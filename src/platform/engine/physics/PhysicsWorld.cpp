@@ -7,10 +7,16 @@
 #include <box2d/b2_world_callbacks.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <string>
 
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/EngineLimits.h"
+#include "platform/engine/core/Errors.h"
+#include "platform/engine/core/Log.h"
 #include "platform/engine/core/StepGuard.h"
 #include "platform/engine/physics/Collider2D.h"
 #include "platform/engine/physics/Rigidbody2D.h"
@@ -56,9 +62,57 @@ private:
     Collider2D& collider_;
 };
 
+// Counts, before a collider's fixtures exist, the proxies the broad phase will pair them with:
+// those whose fattened boxes overlap the fattened boxes the new shapes will get. It stops
+// counting once past `budget`, so refusing a collider in a pile costs no more than the budget.
+class PairCountingSink final : public ShapeSink {
+public:
+    PairCountingSink(const b2World& world, const b2Transform& at, std::size_t budget) : world_(world), at_(at), budget_(budget) {
+        counter_.stopAfter = budget;
+    }
+    void Add(const b2Shape& shape) override {
+        b2AABB box;
+        shape.ComputeAABB(&box, at_, 0);
+        assert(box.IsValid() && "a collider's shape was checked before it reaches the broad phase");
+        const b2Vec2 margin(b2_aabbExtension, b2_aabbExtension);
+        box.lowerBound -= margin;
+        box.upperBound += margin;
+        world_.QueryAABB(&counter_, box);
+    }
+    std::size_t pairs() const { return counter_.count; }
+    bool overBudget() const { return counter_.count > budget_; }
+
+private:
+    struct Counter final : b2QueryCallback {
+        std::size_t count = 0;
+        std::size_t stopAfter = 0;
+        bool ReportFixture(b2Fixture*) override { return ++count <= stopAfter; }
+    };
+    const b2World& world_;
+    b2Transform at_;
+    std::size_t budget_;
+    Counter counter_;
+};
+
+// "'Arena/Left' BoxCollider2D", for errors about one collider or body.
+std::string Describe(const Component& component) {
+    return "'" + component.gameObject().Path() + "' " + ReadableTypeName(typeid(component));
+}
+
+// Checks what a body is made from before Box2D sees it, with the body named in the error.
+template <class Check>
+void CheckFor(const Component& component, Check&& check) {
+    try {
+        check();
+    } catch (const ArgumentError& e) {
+        throw ArgumentError(Describe(component) + ": " + e.what());
+    }
+}
+
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(const Layers& layers) : layers_(layers), world_(std::make_unique<b2World>(b2Vec2(0.f, -9.81f))) {}
+PhysicsWorld::PhysicsWorld(const Layers& layers, std::size_t maxBroadPhasePairs)
+    : layers_(layers), world_(std::make_unique<b2World>(b2Vec2(0.f, -9.81f))), maxBroadPhasePairs_(maxBroadPhasePairs) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
 
@@ -67,18 +121,28 @@ Vector2 PhysicsWorld::gravity() const {
     return {g.x, g.y};
 }
 
-void PhysicsWorld::set_gravity(Vector2 gravity) { world_->SetGravity(b2Vec2(gravity.x, gravity.y)); }
+void PhysicsWorld::set_gravity(Vector2 gravity) {
+    RequireWithin("the gravity", gravity, kMaxGravity);
+    world_->SetGravity(b2Vec2(gravity.x, gravity.y));
+}
 
 void PhysicsWorld::AddBody(Rigidbody2D& rb) {
     if (rb.body_) return;
     const Transform& transform = rb.transform();
     const Vector3 position = transform.position();
+    const float angle = transform.rotation() * kDegreesToRadians;
+    CheckFor(rb, [&] {
+        RequireWithin("position", position.xy(), kMaxCoordinate);
+        RequireFinite("rotation (radians)", angle);
+        RequireWithin("gravityScale", rb.gravityScale, kMaxGravityScale);
+        RequireWithin("velocity", rb.pendingVelocity_, kMaxSpeed);
+    });
     b2BodyDef def;
     def.type = rb.bodyType == RigidbodyType2D::Dynamic ? b2_dynamicBody
                : rb.bodyType == RigidbodyType2D::Kinematic ? b2_kinematicBody
                                                              : b2_staticBody;
     def.position.Set(position.x, position.y);
-    def.angle = transform.rotation() * kDegreesToRadians;
+    def.angle = angle;
     def.gravityScale = rb.gravityScale;
     def.fixedRotation = rb.freezeRotation;
     def.enabled = rb.simulated;
@@ -93,7 +157,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
     if (!rb.body_) return;
     std::vector<Collider2D*> moved;
     for (Collider2D* collider : colliders_)
-        if (collider->attachedBody_ == &rb) moved.push_back(collider);
+        if (collider && collider->attachedBody_ == &rb) moved.push_back(collider);
     for (Collider2D* collider : moved) DetachCollider(*collider);
     const b2Vec2 velocity = rb.body_->GetLinearVelocity();
     rb.pendingVelocity_ = {velocity.x, velocity.y};
@@ -101,7 +165,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
     rb.body_ = nullptr;
     std::erase(bodies_, &rb);
     for (Collider2D* collider : moved)
-        if (collider->isActiveAndEnabled()) AttachCollider(*collider);
+        if (collider->isActiveAndEnabled()) Guarded([&] { AttachCollider(*collider); });
 }
 
 void PhysicsWorld::ReattachCollidersBelow(Rigidbody2D& rb) {
@@ -110,7 +174,7 @@ void PhysicsWorld::ReattachCollidersBelow(Rigidbody2D& rb) {
         if (collider->fixture_ && collider->attachedBody_ != &rb && BodyFor(*collider) == &rb) moved.push_back(collider);
     for (Collider2D* collider : moved) {
         DetachCollider(*collider);
-        AttachCollider(*collider);
+        Guarded([&] { AttachCollider(*collider); });
     }
 }
 
@@ -122,23 +186,48 @@ void PhysicsWorld::AttachCollider(Collider2D& collider) {
     const Vector2 scaledOffset{collider.offset.x * scale.x, collider.offset.y * scale.y};
     const float rotation = transform.rotation() * kDegreesToRadians;
     const Vector2 position = transform.position().xy();
+    const Vector2 worldCenter = position + Rotate(scaledOffset, rotation);
+    CheckFor(collider, [&] {
+        RequireFinite("rotation (radians)", rotation);
+        RequireWithin("position", position, kMaxCoordinate);
+        RequireWithin("offset", collider.offset, kMaxCoordinate);
+        RequireWithin("centre (position + offset × scale)", worldCenter, kMaxCoordinate);
+    });
 
-    b2Body* body = nullptr;
-    Vector2 center;
+    Rigidbody2D* rb = BodyFor(collider);
+    b2Transform at(b2Vec2(position.x, position.y), b2Rot(rotation));
+    Vector2 center = scaledOffset;
     float angle = 0.f;
-    if (Rigidbody2D* rb = BodyFor(collider)) {
-        body = rb->body_;
+    if (rb) {
+        b2Body* body = rb->body_;
         // Code may have moved the object since the last step: place the body first, so the
         // shape lands where the collider is now.
         const Vector3 rbPosition = rb->transform().position();
         const float rbAngle = rb->transform().rotation() * kDegreesToRadians;
+        CheckFor(*rb, [&] {
+            RequireWithin("position", rbPosition.xy(), kMaxCoordinate);
+            RequireFinite("rotation (radians)", rbAngle);
+        });
         if (body->GetPosition().x != rbPosition.x || body->GetPosition().y != rbPosition.y || body->GetAngle() != rbAngle)
             body->SetTransform(b2Vec2(rbPosition.x, rbPosition.y), rbAngle);
         const b2Vec2 bodyPosition = body->GetPosition();
         const float bodyAngle = body->GetAngle();
-        const Vector2 worldCenter = position + Rotate(scaledOffset, rotation);
         center = Rotate(worldCenter - Vector2{bodyPosition.x, bodyPosition.y}, -bodyAngle);
         angle = rotation - bodyAngle;
+        at = body->GetTransform();
+    }
+
+    const std::size_t budget = maxBroadPhasePairs_ - std::min(broadPhasePairs_, maxBroadPhasePairs_);
+    PairCountingSink counting(*world_, at, budget);
+    CheckFor(collider, [&] { collider.BuildShape(center, angle, scale, counting); });
+    if (counting.overBudget())
+        throw ArgumentError(Describe(collider) + " overlaps too many colliders: the broad phase would pair it with more than the " +
+                            std::to_string(budget) + " pairs left of the limit of " + std::to_string(maxBroadPhasePairs_) +
+                            " broad-phase pairs (kMaxBroadPhasePairs)");
+
+    b2Body* body = nullptr;
+    if (rb) {
+        body = rb->body_;
         collider.attachedBody_ = rb;
     } else {
         b2BodyDef def;
@@ -146,12 +235,14 @@ void PhysicsWorld::AttachCollider(Collider2D& collider) {
         def.position.Set(position.x, position.y);
         def.angle = rotation;
         body = collider.ownBody_ = world_->CreateBody(&def);
-        center = scaledOffset;
         collider.attachedBody_ = nullptr;
     }
     FixtureSink sink(*body, collider);
     collider.BuildShape(center, angle, scale, sink);
     collider.fixture_ = sink.fixture;
+    collider.broadPhasePairs_ = counting.pairs();
+    broadPhasePairs_ += counting.pairs();
+    collider.worldIndex_ = colliders_.size();
     colliders_.push_back(&collider);
 }
 
@@ -162,7 +253,19 @@ void PhysicsWorld::DetachCollider(Collider2D& collider) {
     collider.fixture_ = nullptr;
     collider.ownBody_ = nullptr;
     collider.attachedBody_ = nullptr;
-    std::erase(colliders_, &collider);
+    broadPhasePairs_ -= collider.broadPhasePairs_;
+    collider.broadPhasePairs_ = 0;
+    // Left as a gap until the next step closes them all at once: a level unloading its
+    // colliders one by one would otherwise shift the list once per collider.
+    colliders_[collider.worldIndex_] = nullptr;
+    ++gapsInColliders_;
+}
+
+void PhysicsWorld::CloseGapsInColliders() {
+    if (gapsInColliders_ == 0) return;
+    std::erase(colliders_, nullptr);
+    for (std::size_t i = 0; i < colliders_.size(); ++i) colliders_[i]->worldIndex_ = i;
+    gapsInColliders_ = 0;
 }
 
 void PhysicsWorld::SyncTransformsToBodies() {
@@ -170,8 +273,15 @@ void PhysicsWorld::SyncTransformsToBodies() {
         const Vector3 position = transform.position();
         const float angle = transform.rotation() * kDegreesToRadians;
         const b2Vec2 current = body.GetPosition();
-        if (current.x != position.x || current.y != position.y || body.GetAngle() != angle)
-            body.SetTransform(b2Vec2(position.x, position.y), angle);
+        if (current.x == position.x && current.y == position.y && body.GetAngle() == angle) return;
+        // Each setter checks its own value, but a parent moved, turned or scaled far enough can
+        // still carry a child out of the world: its body then stays where it was.
+        if (!IsWithin(position.xy(), kMaxCoordinate) || !std::isfinite(angle)) {
+            Log::Error("'" + transform.gameObject().Path() + "' is outside the world (each coordinate within ±" +
+                       std::to_string(static_cast<long>(kMaxCoordinate)) + "); its body stays where it was");
+            return;
+        }
+        body.SetTransform(b2Vec2(position.x, position.y), angle);
     };
     for (Rigidbody2D* rb : bodies_) {
         if (!rb->simulated) continue;
@@ -190,12 +300,23 @@ void PhysicsWorld::SyncBodiesToTransforms() {
         if (body.GetType() != b2_dynamicBody || !body.IsAwake() || !rb->simulated) continue;
         Transform& transform = rb->transform();
         const b2Vec2 p = body.GetPosition();
-        transform.set_position({p.x, p.y, transform.position().z});
-        if (!rb->freezeRotation) transform.set_rotation(body.GetAngle() / kDegreesToRadians);
+        if (!IsWithin(Vector2{p.x, p.y}, kMaxCoordinate)) {
+            // A body that fell or was thrown out of the world stops there.
+            Log::Error("'" + rb->gameObject().Path() + "' left the world (each coordinate within ±" +
+                       std::to_string(static_cast<long>(kMaxCoordinate)) + ") and is no longer simulated");
+            rb->simulated = false;
+            body.SetEnabled(false);
+            continue;
+        }
+        Guarded([&] {
+            transform.set_position({p.x, p.y, transform.position().z});
+            if (!rb->freezeRotation) transform.set_rotation(body.GetAngle() / kDegreesToRadians);
+        });
     }
 }
 
 void PhysicsWorld::Step(float deltaTime) {
+    CloseGapsInColliders();
     if (deltaTime <= 0.f) {
         // Paused: nothing moves, but Box2D still settles the proxies of bodies made or removed.
         world_->Step(0.f, 8, 3);
@@ -292,9 +413,12 @@ void PhysicsWorld::ScriptExit(Collider2D& trigger, Collider2D& other) {
 }
 
 RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float distance, LayerMask mask) const {
+    RequireWithin("the ray's origin", origin, kMaxCoordinate);
+    RequireWithin("the ray's direction", direction, std::numeric_limits<float>::max());
     const Vector2 unit = direction.Normalized();
     if (unit == Vector2{} || !(distance > 0.f)) return {};
-    const float length = std::isfinite(distance) ? distance : 1e6f;
+    // A ray ends at the far side of the world.
+    const float length = std::min(distance, 2.f * kMaxCoordinate);
     struct Callback final : b2RayCastCallback {
         LayerMask mask;
         RaycastHit2D hit;
@@ -310,12 +434,16 @@ RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float dist
     } callback;
     callback.mask = mask;
     const Vector2 end = origin + unit * length;
+    // Too short to leave its starting point at this distance from the origin of the world.
+    if (end == origin) return {};
     world_->RayCast(&callback, b2Vec2(origin.x, origin.y), b2Vec2(end.x, end.y));
     if (callback.hit) callback.hit.distance = callback.hit.fraction * length;
     return callback.hit;
 }
 
 std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vector2 center, float radius, LayerMask mask) const {
+    RequireWithin("the circle's centre", center, kMaxCoordinate);
+    RequireInRange("the circle's radius", radius, 0.f, kMaxSize);
     b2CircleShape circle;
     circle.m_radius = radius;
     const b2Transform at(b2Vec2(center.x, center.y), b2Rot(0.f));

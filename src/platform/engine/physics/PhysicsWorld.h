@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/core/EngineLimits.h"
 #include "platform/engine/core/Object.h"
 #include "platform/engine/core/Vector2.h"
 #include "platform/engine/physics/Layers.h"
@@ -20,10 +21,11 @@ class Rigidbody2D;
 // the trigger overlaps it reports after each step.
 class PhysicsWorld {
 public:
-    explicit PhysicsWorld(const Layers& layers);
+    PhysicsWorld(const Layers& layers, std::size_t maxBroadPhasePairs = kMaxBroadPhasePairs);
     ~PhysicsWorld();
 
     Vector2 gravity() const;
+    // Each component within ±kMaxGravity, else ArgumentError.
     void set_gravity(Vector2 gravity);
 
     // One physics step: Transforms moved by code go to their bodies, the world steps, dynamic
@@ -39,12 +41,19 @@ public:
     void ScriptEnter(Collider2D& trigger, Collider2D& other);
     void ScriptExit(Collider2D& trigger, Collider2D& other);
 
+    // Refuses (ArgumentError) a body whose place, gravity scale or velocity is out of range.
     void AddBody(Rigidbody2D& body);
     void RemoveBody(Rigidbody2D& body);
+    // Refuses (ArgumentError naming the collider and the limit) a collider whose place or size
+    // is outside the ranges of EngineLimits.h, or that would bring the broad phase's pairs over
+    // its budget (kMaxBroadPhasePairs unless the engine was made with another); nothing of it is
+    // then made.
     void AttachCollider(Collider2D& collider);
     void DetachCollider(Collider2D& collider);
 
     std::size_t OverlapCount() const { return pairs_.size(); }
+    // The broad-phase pairs counted for the attached colliders, held under the budget.
+    std::size_t BroadPhasePairs() const { return broadPhasePairs_; }
 
 private:
     struct PairState {
@@ -62,14 +71,19 @@ private:
     void SyncTransformsToBodies();
     void SyncBodiesToTransforms();
     void UpdateOverlaps();
+    void CloseGapsInColliders();
     void ReattachCollidersBelow(Rigidbody2D& body);
     static void Deliver(Collider2D& trigger, Collider2D& other, bool entering);
 
     const Layers& layers_;
     std::unique_ptr<b2World> world_;
     std::vector<Rigidbody2D*> bodies_;
+    // In the order they were attached; a detached one leaves a null until the next step.
     std::vector<Collider2D*> colliders_;
+    std::size_t gapsInColliders_ = 0;
     std::map<PairKey, PairState, PairLess> pairs_;
+    std::size_t maxBroadPhasePairs_;
+    std::size_t broadPhasePairs_ = 0;
 };
 
 // Static queries of the running engine's physics world, as game code uses them.

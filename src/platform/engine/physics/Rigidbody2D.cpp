@@ -3,6 +3,7 @@
 #include <box2d/b2_body.h>
 
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/EngineLimits.h"
 #include "platform/engine/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -24,6 +25,7 @@ Vector2 Rigidbody2D::velocity() const {
 }
 
 void Rigidbody2D::set_velocity(Vector2 velocity) {
+    RequireWithin("the velocity", velocity, kMaxSpeed);
     pendingVelocity_ = velocity;
     if (body_) body_->SetLinearVelocity(b2Vec2(velocity.x, velocity.y));
 }
@@ -33,6 +35,7 @@ void Rigidbody2D::WakeUp() {
 }
 
 void Rigidbody2D::MovePosition(Vector2 position) {
+    RequireWithin("the position", position, kMaxCoordinate);
     Transform& t = transform();
     t.set_position({position.x, position.y, t.position().z});
     if (body_) body_->SetTransform(b2Vec2(position.x, position.y), body_->GetAngle());

@@ -2,6 +2,7 @@
 
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Vector2.h"
+#include "platform/engine/scene/FieldChecks.h"
 #include "platform/engine/scene/EnumNames.h"
 
 class b2Body;
@@ -23,6 +24,7 @@ class Rigidbody2D final : public Component {
 public:
     RigidbodyType2D bodyType = RigidbodyType2D::Dynamic;
     bool simulated = true;
+    // Within ±kMaxGravityScale.
     float gravityScale = 1.f;
     bool freezeRotation = false;
 
@@ -31,7 +33,7 @@ public:
     static void Reflect(auto& t) {
         t.Field("bodyType", &Rigidbody2D::bodyType);
         t.Field("simulated", &Rigidbody2D::simulated);
-        t.Field("gravityScale", &Rigidbody2D::gravityScale);
+        t.Field("gravityScale", &Rigidbody2D::gravityScale, Within(kMaxGravityScale));
         t.Field("freezeRotation", &Rigidbody2D::freezeRotation);
         t.Value("velocity", [](const Rigidbody2D& r) { return r.velocity(); });
     }
@@ -41,8 +43,10 @@ public:
     void OnValidate() override;
 
     Vector2 velocity() const;
+    // Each component within ±kMaxSpeed, else ArgumentError.
     void set_velocity(Vector2 velocity);
     void WakeUp();
+    // Each coordinate within ±kMaxCoordinate, else ArgumentError.
     void MovePosition(Vector2 position);
 
     b2Body* body() const { return body_; }

@@ -4,11 +4,13 @@
 #include <cmath>
 
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Errors.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/physics/Collider2D.h"
 #include "platform/engine/physics/PhysicsWorld.h"
 #include "platform/engine/scenario/ScenarioContext.h"
 #include "platform/engine/scenario/ScenarioExtensions.h"
+#include "platform/engine/scene/FieldCodec.h"
 #include "platform/engine/scene/SceneManager.h"
 
 namespace engine {
@@ -28,6 +30,15 @@ Collider2D& TriggerCollider(GameObject& object) {
     for (Collider2D* collider : object.GetComponents<Collider2D>())
         if (collider->isTrigger) return *collider;
     return FirstCollider(object);
+}
+
+// A number of a step as a float; ArgumentError when it is beyond the float range.
+float StepFloat(const Json& number, const char* key) {
+    try {
+        return ReadFloat(number);
+    } catch (const FieldError& e) {
+        throw ArgumentError(std::string(key) + ": " + e.what());
+    }
 }
 
 StepKind ObjectStep(void (*act)(GameObject&, Engine&)) {
@@ -64,8 +75,8 @@ void RegisterEngineScenarioSteps(ScenarioExtensions& extensions) {
                                 [](const Json& step, ScenarioContext& context) {
                                     GameObject& object = context.ResolveObject(step["object"]);
                                     const Json& to = step["to"];
-                                    const float z = to.size() > 2 ? to[2].get<float>() : object.transform().position().z;
-                                    object.transform().set_position({to[0].get<float>(), to[1].get<float>(), z});
+                                    const float z = to.size() > 2 ? StepFloat(to[2], "to") : object.transform().position().z;
+                                    object.transform().set_position({StepFloat(to[0], "to"), StepFloat(to[1], "to"), z});
                                 }});
     for (const bool entering : {true, false}) {
         extensions.AddStep(entering ? "enter" : "exit",
@@ -105,9 +116,7 @@ void RegisterEngineScenarioSteps(ScenarioExtensions& extensions) {
                                     context.engine().scenes().LoadScene(step["scene"].get<std::string>());
                                 }});
     extensions.AddStep("timescale", {{{"value", JsonShape::Number}}, false, [](const Json& step, ScenarioContext&) {
-                                         const float scale = step["value"].get<float>();
-                                         if (scale < 0.f) throw ScenarioError("the time scale cannot be negative");
-                                         Time::set_timeScale(scale);
+                                         Time::set_timeScale(StepFloat(step["value"], "value"));
                                      }});
     extensions.AddStep("print", {{{"value", JsonShape::String}}, false, [](const Json& step, ScenarioContext& context) {
                                      const std::string path = step["value"].get<std::string>();

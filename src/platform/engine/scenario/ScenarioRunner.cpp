@@ -6,6 +6,7 @@
 
 #include "platform/engine/core/Application.h"
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/EngineLimits.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/TemporaryFolder.h"
 #include "platform/engine/scenario/ScenarioContext.h"
@@ -70,7 +71,8 @@ Scenario Validate(const Json& data, const std::filesystem::path& file, const Sce
         }
     }
     if (data.contains("dt")) {
-        if (!data["dt"].is_number() || !(data["dt"].get<double>() > 0.0)) fail("dt", "expected a positive number of seconds");
+        if (!data["dt"].is_number() || !(data["dt"].get<double>() > 0.0 && data["dt"].get<double>() <= kMaxFrameSeconds))
+            fail("dt", "expected a number of seconds in (0, " + std::to_string(static_cast<int>(kMaxFrameSeconds)) + "]");
         s.dt = data["dt"].get<float>();
     }
     if (!data.contains("frames") || !data["frames"].is_number_integer() || data["frames"].get<long long>() < 0)

@@ -36,11 +36,18 @@ void ThrowExpected(const std::string& expected, const Json& got) {
 
 Json ObjectPathJson(const GameObject* object) { return object ? Json(object->Path()) : Json(nullptr); }
 
+float ReadFloat(const Json& number) {
+    const double wide = number.get<double>();
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    if (!(wide >= -kLargest && wide <= kLargest)) throw FieldError("the number " + number.dump() + " does not fit a float");
+    return static_cast<float>(wide);
+}
+
 void ReadFloats(const Json& in, float* out, std::size_t minCount, std::size_t maxCount, const char* expected) {
     if (!in.is_array() || in.size() < minCount || in.size() > maxCount) ThrowExpected(expected, in);
     for (std::size_t i = 0; i < in.size(); ++i) {
         if (!in[i].is_number()) ThrowExpected(expected, in);
-        out[i] = in[i].get<float>();
+        out[i] = ReadFloat(in[i]);
     }
 }
 

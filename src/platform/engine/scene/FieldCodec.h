@@ -30,6 +30,8 @@ std::string JsonKind(const Json& value);
 // A float as the shortest decimal that reads back as the same float (0.1f prints as 0.1).
 Json FloatJson(float value);
 [[noreturn]] void ThrowExpected(const std::string& expected, const Json& got);
+// A JSON number as a float; FieldError when it is beyond the float range (it would become inf).
+float ReadFloat(const Json& number);
 // The object's path for printing a reference ("Arena/Left"), or null.
 Json ObjectPathJson(const GameObject* object);
 
@@ -72,7 +74,8 @@ struct FieldCodec<V> : PlainCopy<V> {
     static std::string TypeName() { return "float"; }
     static void Read(V& out, const Json& in, LoadContext&) {
         if (!in.is_number()) ThrowExpected("a number", in);
-        out = in.get<V>();
+        if constexpr (std::is_same_v<V, float>) out = ReadFloat(in);
+        else out = static_cast<V>(in.get<double>());
     }
     static Json Write(const V& v) {
         if (!std::isfinite(v)) return nullptr;

@@ -52,6 +52,17 @@ std::string NumberOutOfRangeText(const std::string& text, const Json::out_of_ran
            " is out of range";
 }
 
+// Runs a setter that refuses values out of range (ArgumentError), reporting a refusal at the field.
+template <class Set>
+void SetChecked(LoadContext& context, const char* key, Set&& set) {
+    auto scope = context.InField(key);
+    try {
+        set();
+    } catch (const ArgumentError& e) {
+        context.Fail(e.what());
+    }
+}
+
 int ReadLayer(const Json& value, LoadContext& context) {
     auto scope = context.InField("layer");
     if (value.is_string()) {
@@ -170,12 +181,19 @@ std::unique_ptr<GameObject> SceneLoader::BuildObject(const Json& spec, LoadConte
     if (spec.contains("layer")) object->set_layer(ReadLayer(spec["layer"], context));
     if (spec.contains("active")) object->SetActive(ReadValue<bool>(spec["active"], context, "active"));
     Transform& transform = object->transform();
-    if (spec.contains("position")) transform.set_localPosition(ReadValue<Vector3>(spec["position"], context, "position"));
-    if (spec.contains("rotation")) transform.set_localRotation(ReadValue<float>(spec["rotation"], context, "rotation"));
+    if (spec.contains("position")) {
+        const Vector3 position = ReadValue<Vector3>(spec["position"], context, "position");
+        SetChecked(context, "position", [&] { transform.set_localPosition(position); });
+    }
+    if (spec.contains("rotation")) {
+        const float rotation = ReadValue<float>(spec["rotation"], context, "rotation");
+        SetChecked(context, "rotation", [&] { transform.set_localRotation(rotation); });
+    }
     if (spec.contains("scale")) {
         const Json& scale = spec["scale"];
-        transform.set_localScale(scale.is_number() ? Vector3::one() * scale.get<float>()
-                                                   : ReadValue<Vector3>(scale, context, "scale"));
+        const Vector3 scale3 = scale.is_number() ? Vector3::one() * ReadValue<float>(scale, context, "scale")
+                                                 : ReadValue<Vector3>(scale, context, "scale");
+        SetChecked(context, "scale", [&] { transform.set_localScale(scale3); });
     }
     if (spec.contains("components")) {
         const Json& components = spec["components"];

@@ -29,6 +29,15 @@ public:
         return *this;
     }
 
+    // An editor field whose values are checked before they are stored (see FieldChecks.h).
+    template <class V, class C, class Check>
+        requires std::is_invocable_v<Check, std::string_view, const V&>
+    TypeBuilder& Field(std::string name, V C::*member, Check check) {
+        static_assert(std::is_base_of_v<C, T>, "the field belongs to another type");
+        Replace(std::make_unique<MemberField<T, V>>(std::move(name), static_cast<V T::*>(member), true, FieldCheck<V>(std::move(check))));
+        return *this;
+    }
+
     template <class V, class C>
     TypeBuilder& Value(std::string name, V C::*member) {
         static_assert(std::is_base_of_v<C, T>, "the value belongs to another type");

@@ -3,8 +3,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/engine/core/Errors.h"
 #include "platform/engine/scene/FieldCodec.h"
 
 namespace engine {
@@ -29,14 +31,32 @@ private:
     bool editable_;
 };
 
+// Checks a value read for a field before it is stored: throws ArgumentError, naming the field
+// by the given name, when the value is out of the field's range.
+template <class V>
+using FieldCheck = std::function<void(std::string_view field, const V& value)>;
+
 template <class Owner, class V>
 class MemberField final : public FieldAccessor {
 public:
-    MemberField(std::string name, V Owner::*member, bool editable)
-        : FieldAccessor(std::move(name), editable), member_(member) {}
+    MemberField(std::string name, V Owner::*member, bool editable, FieldCheck<V> check = {})
+        : FieldAccessor(std::move(name), editable), member_(member), check_(std::move(check)) {}
     std::string TypeName() const override { return FieldCodec<V>::TypeName(); }
     void Read(void* owner, const Json& value, LoadContext& context) const override {
-        FieldCodec<V>::Read(static_cast<Owner*>(owner)->*member_, value, context);
+        V& stored = static_cast<Owner*>(owner)->*member_;
+        if (!check_) {
+            FieldCodec<V>::Read(stored, value, context);
+            return;
+        }
+        // Read aside, so a refused value leaves the field as it was.
+        V read = stored;
+        FieldCodec<V>::Read(read, value, context);
+        try {
+            check_(name(), read);
+        } catch (const ArgumentError& e) {
+            throw FieldError(e.what());
+        }
+        stored = read;
     }
     Json Write(const void* owner) const override { return FieldCodec<V>::Write(static_cast<const Owner*>(owner)->*member_); }
     void Copy(const void* source, void* destination, const CloneMap& map) const override {
@@ -45,6 +65,7 @@ public:
 
 private:
     V Owner::*member_;
+    FieldCheck<V> check_;
 };
 
 template <class Owner, class Getter>

@@ -88,6 +88,7 @@ TEST_F(ScenarioRunnerTest, AFailedExpectationGivesStatusOneAndABadScenarioStatus
         {R"({ "scene": "field.json", "frames": 2, "colour": 1 })", "colour: unknown key"},
         {R"({ "scene": "nowhere.json", "frames": 2 })", "nowhere.json: cannot open the file"},
         {R"({ "start": "Nowhere", "frames": 2 })", "start: scene 'Nowhere' is not in the scene list"},
+        {R"({ "scene": "field.json", "frames": 2, "dt": 1e300 })", "dt: expected a number of seconds in (0, 1]"},
     };
     for (const Case& c : cases) {
         const auto [status, output] = Run(c.scenario);

@@ -59,6 +59,22 @@ TEST_F(SceneLoaderTest, AFaultNamesTheObjectPathAndTheFieldAndLoadsNothing) {
          "A: prefab: the asset path 'pre\\x00fab.json' holds a control character at position 3"},
         {R"([ { "name": "A", "components": [ { "type": "StepJournal", "fields": { "partner": { "asset": "gone.json" } } } ] } ])",
          "A: StepJournal.partner: cannot load 'gone.json': "},
+        {R"([ { "name": "A", "position": [0, -1e308] } ])", "A: position: the number -1e+308 does not fit a float"},
+        {R"([ { "name": "A", "position": [1e300, 0] } ])", "A: position: the number 1e+300 does not fit a float"},
+        {R"([ { "name": "A", "children": [ { "name": "B", "position": [2e6, 0] } ] } ])",
+         "A/B: position: the local position [2e+06, 0, 0] is outside ±1e+06"},
+        {R"([ { "name": "A", "scale": 1e5 } ])", "A: scale: the scale [1e+05, 1e+05, 1e+05] is outside ±10000"},
+        {R"([ { "name": "A", "rotation": 1e39 } ])", "A: rotation: the number 1e+39 does not fit a float"},
+        {R"([ { "name": "A", "components": [ { "type": "StepJournal", "fields": { "weights": [1, 1e300] } } ] } ])",
+         "A: StepJournal.weights[1]: the number 1e+300 does not fit a float"},
+        {R"([ { "name": "A", "components": [ { "type": "CircleCollider2D", "fields": { "radius": 18446744073709551616 } } ] } ])",
+         "A: CircleCollider2D.radius: radius 1.8446744e+19 is outside (0, 10000]"},
+        {R"([ { "name": "A", "components": [ { "type": "BoxCollider2D", "fields": { "size": [1, -1] } } ] } ])",
+         "A: BoxCollider2D.size: size [1, -1] is outside (0, 10000]"},
+        {R"([ { "name": "A", "components": [ { "type": "BoxCollider2D", "fields": { "offset": [0, 1e7] } } ] } ])",
+         "A: BoxCollider2D.offset: offset [0, 1e+07] is outside ±1e+06"},
+        {R"([ { "name": "A", "components": [ { "type": "Rigidbody2D", "fields": { "gravityScale": 1e9 } } ] } ])",
+         "A: Rigidbody2D.gravityScale: gravityScale 1e+09 is outside ±1000"},
     };
     for (const Case& c : cases) {
         const std::string error = LoadError(c.objects);

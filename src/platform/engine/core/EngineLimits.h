@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "platform/engine/core/Vector3.h"
+
+namespace engine {
+
+// The ranges of the numbers that reach physics and time. Scene, prefab and scenario data outside
+// them is refused when it loads (naming file, object and field); a setter given such a value at
+// run time throws ArgumentError and keeps the old one. They keep every value Box2D sees well
+// inside float precision: a coordinate of 1e6 still has a resolution of 1/16 unit.
+
+// World and local positions, collider offsets and the centres of collider shapes: each
+// coordinate within ±kMaxCoordinate units.
+inline constexpr float kMaxCoordinate = 1e6f;
+// Each component of an object's scale within ±kMaxScale (negative mirrors, 0 flattens).
+inline constexpr float kMaxScale = 1e4f;
+// Box sizes (each side) and circle radii in (0, kMaxSize]; a collider's shape in the world
+// (size times its object's scale) may not exceed it either.
+inline constexpr float kMaxSize = 1e4f;
+// Each component of a body's velocity within ±kMaxSpeed units per second.
+inline constexpr float kMaxSpeed = 1e5f;
+// A body's gravity scale within ±kMaxGravityScale.
+inline constexpr float kMaxGravityScale = 1e3f;
+// Each component of the world's gravity within ±kMaxGravity units per second squared.
+inline constexpr float kMaxGravity = 1e4f;
+// The time scale in [0, kMaxTimeScale].
+inline constexpr float kMaxTimeScale = 100.f;
+// The duration of one frame (Engine::Tick, a scenario's "dt") in [0, kMaxFrameSeconds] seconds.
+inline constexpr float kMaxFrameSeconds = 1.f;
+// Rotations (degrees) may be any finite number: the simulation turns bodies without bound.
+
+// The broad phase pairs each collider with every collider whose fattened box overlaps its own
+// when it is attached. A collider that would bring the total of those pairs over this limit is
+// refused (an error names it and the limit), so a pile of colliders all on one spot cannot make
+// the broad phase's pair buffer grow with the square of their number. Colliders laid side by
+// side add a handful of pairs each; 100,000 tiles make a few hundred thousand.
+inline constexpr std::size_t kMaxBroadPhasePairs = 1'000'000;
+
+// Checks of a value against a limit above; each throws ArgumentError saying which value
+// (`what`), what it was and the range it must lie in.
+void RequireFinite(std::string_view what, float value);
+void RequireWithin(std::string_view what, float value, float limit);
+void RequireWithin(std::string_view what, Vector2 value, float limit);
+void RequireWithin(std::string_view what, Vector3 value, float limit);
+// In [low, high].
+void RequireInRange(std::string_view what, float value, float low, float high);
+// In (0, limit].
+void RequirePositiveUpTo(std::string_view what, float value, float limit);
+void RequirePositiveUpTo(std::string_view what, Vector2 value, float limit);
+
+constexpr bool IsWithin(float value, float limit) { return value >= -limit && value <= limit; }
+constexpr bool IsWithin(Vector2 value, float limit) { return IsWithin(value.x, limit) && IsWithin(value.y, limit); }
+constexpr bool IsWithin(Vector3 value, float limit) {
+    return IsWithin(value.x, limit) && IsWithin(value.y, limit) && IsWithin(value.z, limit);
+}
+
+}  // namespace engine
