@@ -8,6 +8,7 @@
 #include "platform/engine/physics/Layers.h"
 #include "platform/framework/characters/ControllerState.h"
 #include "platform/framework/characters/PlatformProbe.h"
+#include "platform/framework/characters/FieldRanges.h"
 
 namespace framework {
 
@@ -45,10 +46,10 @@ public:
     static constexpr float SkinWidth = 0.02f;
 
     static void Reflect(auto& t) {
-        t.Field("Gravity", &PlatformerController::Gravity);
-        t.Field("MaximumFallSpeed", &PlatformerController::MaximumFallSpeed);
-        t.Field("MaximumSlopeAngle", &PlatformerController::MaximumSlopeAngle);
-        t.Field("DropThroughDuration", &PlatformerController::DropThroughDuration);
+        t.Field("Gravity", &PlatformerController::Gravity, engine::Within(engine::kMaxGravity));
+        t.Field("MaximumFallSpeed", &PlatformerController::MaximumFallSpeed, InRange(0.f, engine::kMaxSpeed));
+        t.Field("MaximumSlopeAngle", &PlatformerController::MaximumSlopeAngle, InRange(0.f, kMaxSlopeAngle));
+        t.Field("DropThroughDuration", &PlatformerController::DropThroughDuration, InRange(0.f, kMaxSeconds));
         t.Field("PlatformMask", &PlatformerController::PlatformMask);
         t.Field("OneWayPlatformMask", &PlatformerController::OneWayPlatformMask);
         t.Field("MovingPlatformMask", &PlatformerController::MovingPlatformMask);

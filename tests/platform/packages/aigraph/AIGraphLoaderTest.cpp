@@ -61,6 +61,8 @@ TEST_F(AIGraphLoaderTest, AFaultNamesTheGraphFileAndTheNodeOrStateWhereItIs) {
         {Graph(R"("entry": "Patrol",)", R"(, { "id": "walk", "type": "AIActionDoNothingNode" })"), "", "node id 'walk' is used twice"},
         {Graph(R"("entry": "Patrol",)", R"(, { "id": "near", "type": "AIDecisionDistanceToTargetNode", "fields": { "Distance": "close" } })"),
          "node 'near': AIDecisionDistanceToTargetNode.Distance", "expected a number"},
+        {Graph(R"("entry": "Patrol",)", R"(, { "id": "far", "type": "AIDecisionDetectTargetRadiusNode", "fields": { "Radius": -2 } })"),
+         "node 'far': AIDecisionDetectTargetRadiusNode.Radius", "Radius"},
         {Graph(R"("entry": "Patrol",)", R"(, { "id": "near", "type": "AIDecisionDistanceToTargetNode", "fields": { "Range": 2 } })"),
          "node 'near': AIDecisionDistanceToTargetNode.Range", "has no field 'Range'"},
         {Graph(R"("entry": "Patrol",)", R"(, { "id": "near", "type": "AIDecisionDistanceToTargetNode", "fields": { "Label": "x" } })"),
