@@ -1,5 +1,7 @@
 #include "platform/packages/aigraph/AIGraphBrain.h"
 
+#include <cassert>
+
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Log.h"
 
@@ -11,6 +13,7 @@ void AIGraphBrain::Awake() {
     } else {
         const int index = engine::Engine::Current().random().Range(0, static_cast<int>(Graphs.size()));
         const AIGraphAsset& picked = Graphs[static_cast<std::size_t>(index)];
+        assert(picked.graph && "a graph asset holds the graph its file was read into");
         Build(*picked.graph);
         graphFile_ = picked.path;
     }
