@@ -41,10 +41,14 @@ void ReadNodeFields(AIGraphNode& node, const NodeDescriptor& type, const Json& f
     }
 }
 
-AIGraph::Node ReadNode(const Json& spec, const NodeRegistry& registry, LoadContext& context) {
-    CheckKeys(spec, {"id", "type", "label", "fields"}, "node", context);
+AIGraph::Node ReadNode(const Json& spec, std::size_t index, const NodeRegistry& registry, LoadContext& context) {
     AIGraph::Node node;
-    node.id = ReadName(spec, "id", context);
+    {
+        // Until it has an id, a node is named by its place in the list.
+        auto unnamed = context.InObject("nodes[" + std::to_string(index) + "]");
+        CheckKeys(spec, {"id", "type", "label", "fields"}, "node", context);
+        node.id = ReadName(spec, "id", context);
+    }
     auto scope = context.InObject("node '" + node.id + "'");
     const std::string typeName = ReadName(spec, "type", context);
     node.type = registry.Find(typeName);
@@ -98,8 +102,8 @@ private:
     void ReadNodes(const Json& root) {
         if (!root.contains("nodes")) return;
         if (!root["nodes"].is_array()) context_.Fail("\"nodes\" must be a list of nodes");
-        for (const Json& spec : root["nodes"]) {
-            AIGraph::Node node = ReadNode(spec, registry_, context_);
+        for (std::size_t i = 0; i < root["nodes"].size(); ++i) {
+            AIGraph::Node node = ReadNode(root["nodes"][i], i, registry_, context_);
             if (!indexById_.emplace(node.id, nodes_.size()).second) context_.Fail("node id '" + node.id + "' is used twice");
             nodes_.push_back(std::move(node));
         }
@@ -109,7 +113,9 @@ private:
         if (!root.contains("states") || !root["states"].is_array() || root["states"].empty())
             context_.Fail("the graph has no states (\"states\" must be a list of at least one state)");
         std::set<std::string, std::less<>> names;
-        for (const Json& spec : root["states"]) {
+        for (std::size_t i = 0; i < root["states"].size(); ++i) {
+            const Json& spec = root["states"][i];
+            auto unnamed = context_.InObject("states[" + std::to_string(i) + "]");
             CheckKeys(spec, {"name", "actions", "transitions"}, "state", context_);
             const std::string name = ReadName(spec, "name", context_);
             if (!names.insert(name).second) context_.Fail("state '" + name + "' is named twice");
