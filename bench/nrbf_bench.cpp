@@ -1,17 +1,20 @@
-// Decoding and encoding the 300-level save file, the largest of the vectors, as the game does it
-// (SaveFile::Decode and SaveFile::Encode). BM_AgainstReferenceImplementation times the reference
-// formatter (tests/data/nrbf/peer, on Mono) on the same file in the same run, and this code again
-// beside it, and reports both and the speed-up; it is skipped when mono is not installed.
+// Decoding and encoding progress files of 3 to 30,000 levels as the game does it (SaveFile::Decode
+// and SaveFile::Encode); the levels are those of the 300-level vector, continued, so that the
+// 300-level file is that vector byte for byte. BM_AgainstReferenceImplementation times the
+// reference formatter (tests/data/nrbf/peer, on Mono) on the same file in the same run, and this
+// code again beside it, and reports both and the speed-up; it is skipped when mono is not
+// installed.
 #include <benchmark/benchmark.h>
 #include <sched.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -21,35 +24,56 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path DataDir() { return fs::path(__FILE__).parent_path().parent_path() / "tests" / "data" / "nrbf"; }
-fs::path ThreeHundredLevelsPath() { return DataDir() / "vectors" / "progress-300-levels.binary"; }
-
-std::vector<std::byte> ReadStream(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    std::vector<std::byte> bytes(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) bytes[i] = static_cast<std::byte>(text[i]);
-    return bytes;
+// __FILE__ is relative to the folder the program was compiled in (and lives in) when ccache
+// rewrites paths.
+fs::path DataDir() {
+    fs::path source(__FILE__);
+    if (source.is_relative()) source = fs::canonical("/proc/self/exe").parent_path() / source;
+    return source.parent_path().parent_path() / "tests" / "data" / "nrbf";
 }
 
-void BM_Decode300Levels(benchmark::State& state) {
-    const std::vector<std::byte> stream = ReadStream(ThreeHundredLevelsPath());
+// The record that the reference implementation writes as progress-300-levels, with `levels` levels.
+brontovex::Progress Levels(int levels) {
+    brontovex::Progress progress;
+    progress.MaximumLives = 9;
+    progress.CurrentLives = 4;
+    progress.AdState = brontovex::AdStates::Normal;
+    auto& scenes = progress.Scenes.emplace();
+    for (int i = 0; i < levels; ++i) {
+        std::vector<bool> stars(static_cast<std::size_t>(1 + i % 5));
+        for (std::size_t j = 0; j < stars.size(); ++j) stars[j] = (i + static_cast<int>(j)) % 3 == 0;
+        std::string number = std::to_string(i);
+        if (number.size() < 3) number.insert(0, 3 - number.size(), '0');
+        scenes.push_back(brontovex::SceneProgress{"Level" + number, i < levels * 2 / 5, i <= levels * 2 / 5,
+                                                  brontovex::StarFlags(stars.begin(), stars.end())});
+    }
+    return progress;
+}
+
+std::vector<std::byte> Stream(int levels) { return brontovex::SaveFile::Encode(Levels(levels)); }
+
+void Sizes(benchmark::internal::Benchmark* benchmark) {
+    for (int levels : {3, 30, 300, 3000, 30000}) benchmark->Arg(levels);
+}
+
+void BM_Decode(benchmark::State& state) {
+    const std::vector<std::byte> stream = Stream(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         brontovex::SaveRecord record = brontovex::SaveFile::Decode(stream);
         benchmark::DoNotOptimize(record);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * stream.size()));
 }
-BENCHMARK(BM_Decode300Levels)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Decode)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
 
-void BM_Encode300Levels(benchmark::State& state) {
-    const brontovex::SaveRecord record = brontovex::SaveFile::Decode(ReadStream(ThreeHundredLevelsPath()));
+void BM_Encode(benchmark::State& state) {
+    const brontovex::SaveRecord record = Levels(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         std::vector<std::byte> stream = brontovex::SaveFile::Encode(record);
         benchmark::DoNotOptimize(stream);
     }
 }
-BENCHMARK(BM_Encode300Levels)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Encode)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
 
 // Microseconds per call of `step`, over `count` calls after `count / 10` to warm up, as the
 // reference implementation's own bench measures.
@@ -94,13 +118,17 @@ void BM_AgainstReferenceImplementation(benchmark::State& state) {
         state.SkipWithError("mono and mcs are not installed");
         return;
     }
-    constexpr int kCalls = 2000;
-    const std::vector<std::byte> stream = ReadStream(ThreeHundredLevelsPath());
-    const brontovex::SaveRecord record = brontovex::SaveFile::Decode(stream);
+    const int levels = static_cast<int>(state.range(0));
+    // About as long a run at every size: 2,000 calls at 300 levels.
+    const int calls = std::max(20, 600000 / levels);
+    const brontovex::SaveRecord record = Levels(levels);
+    const std::vector<std::byte> stream = brontovex::SaveFile::Encode(record);
+    const fs::path file = fs::temp_directory_path() / ("nrbf-bench-" + std::to_string(getpid()) + "-" + std::to_string(levels) + ".binary");
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(stream.data()), static_cast<std::streamsize>(stream.size()));
     const PinnedToThisProcessor pinned;
     for (auto _ : state) {
-        const std::string command = (DataDir() / "peer" / "peer.sh").string() + " bench '" +
-                                    ThreeHundredLevelsPath().string() + "' " + std::to_string(kCalls);
+        const std::string command =
+            (DataDir() / "peer" / "peer.sh").string() + " bench '" + file.string() + "' " + std::to_string(calls);
         std::string output;
         if (FILE* pipe = popen(command.c_str(), "r")) {
             std::array<char, 512> buffer{};
@@ -110,14 +138,14 @@ void BM_AgainstReferenceImplementation(benchmark::State& state) {
         const double peerDecode = JsonNumber(output, "decode_us");
         const double peerEncode = JsonNumber(output, "encode_us");
         if (peerDecode <= 0 || peerEncode <= 0) {
-            state.SkipWithError(("the reference implementation printed: " + output).c_str());
-            return;
+            state.SkipWithError((command + " printed: " + output).c_str());
+            break;
         }
-        const double decode = MicrosecondsPerCall(kCalls, [&] {
+        const double decode = MicrosecondsPerCall(calls, [&] {
             brontovex::SaveRecord decoded = brontovex::SaveFile::Decode(stream);
             benchmark::DoNotOptimize(decoded);
         });
-        const double encode = MicrosecondsPerCall(kCalls, [&] {
+        const double encode = MicrosecondsPerCall(calls, [&] {
             std::vector<std::byte> encoded = brontovex::SaveFile::Encode(record);
             benchmark::DoNotOptimize(encoded);
         });
@@ -127,8 +155,10 @@ void BM_AgainstReferenceImplementation(benchmark::State& state) {
         state.counters["encode_us"] = encode;
         state.counters["decode_speedup"] = peerDecode / decode;
         state.counters["encode_speedup"] = peerEncode / encode;
+        state.counters["bytes"] = static_cast<double>(stream.size());
     }
+    fs::remove(file);
 }
-BENCHMARK(BM_AgainstReferenceImplementation)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AgainstReferenceImplementation)->Apply(Sizes)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

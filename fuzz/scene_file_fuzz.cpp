@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/scene/AssetStore.h"
+#include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneDataError.h"
 #include "platform/engine/scene/SceneManager.h"
 
@@ -34,13 +36,22 @@ const std::filesystem::path& InputFile() {
     return file;
 }
 
+// Every type registered once for the process; each input still gets an engine of its own.
+engine::EngineOptions FreshEngineOptions() {
+    static const std::shared_ptr<engine::ComponentRegistry> registry = [] {
+        engine::Engine first;
+        brontovex::RegisterAllTypes(first.registry());
+        return first.sharedRegistry();
+    }();
+    return engine::EngineOptions{.registry = registry};
+}
+
 void RunFrames(engine::Engine& engine) {
     for (int i = 0; i < kFramesRun; ++i) engine.Tick(kFrameSeconds);
 }
 
 void LoadAsScene(const std::filesystem::path& file) {
-    engine::Engine engine;
-    brontovex::RegisterAllTypes(engine.registry());
+    engine::Engine engine(FreshEngineOptions());
     try {
         engine.scenes().LoadSceneFile(file);
     } catch (const engine::SceneDataError&) {
@@ -50,8 +61,7 @@ void LoadAsScene(const std::filesystem::path& file) {
 }
 
 void LoadAsPrefab(const std::filesystem::path& file) {
-    engine::Engine engine;
-    brontovex::RegisterAllTypes(engine.registry());
+    engine::Engine engine(FreshEngineOptions());
     engine::GameObject* prefab = nullptr;
     try {
         prefab = &engine.assets().LoadPrefab(file);

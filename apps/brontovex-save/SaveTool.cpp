@@ -1,5 +1,8 @@
 #include "SaveTool.h"
 
+#include <CLI/CLI.hpp>
+
+#include <fstream>
 #include <iostream>
 #include <iterator>
 #include <optional>
@@ -12,11 +15,7 @@
 namespace brontovex {
 namespace {
 
-constexpr const char* kUsage =
-    "usage: brontovex-save dump FILE | write FILE < JSON | check FILE\n"
-    "  dump   print the save record in FILE as JSON\n"
-    "  write  replace FILE with the save record that standard input describes as JSON\n"
-    "  check  tell whether FILE holds a valid save record\n";
+constexpr const char* kStandardInput = "-";
 
 SaveRecord ReadExisting(const std::string& path) {
     std::optional<SaveRecord> record = SaveFile::Read(path);
@@ -34,34 +33,86 @@ std::string Describe(const SaveRecord& record) {
     return text;
 }
 
+// The save record that JSON text describes; SaveJsonError names `source` and what is wrong.
+SaveRecord ParseRecord(const std::string& text, const std::string& source) {
+    nlohmann::ordered_json json;
+    try {
+        json = nlohmann::ordered_json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw SaveJsonError(source + ": not JSON: " + e.what());
+    }
+    try {
+        return SaveFileJson::FromJson(json);
+    } catch (const SaveJsonError& e) {
+        throw SaveJsonError(source + ": " + e.what());
+    }
+}
+
+std::string ReadInput(const std::string& input, std::istream& in) {
+    if (input == kStandardInput) return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::ifstream file(input, std::ios::binary);
+    if (!file) throw SaveJsonError(input + ": cannot be opened for reading");
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+struct Options {
+    std::string file;
+    int indent = 2;
+    std::string input = kStandardInput;
+};
+
 }  // namespace
 
 int SaveTool::Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
-    if (args.size() != 2 || (args[0] != "dump" && args[0] != "write" && args[0] != "check")) {
-        err << kUsage;
+    CLI::App app("Inspects and writes save files as JSON.", "brontovex-save");
+    app.set_version_flag("--version", std::string("brontovex-save ") + kVersion);
+    app.require_subcommand(1);
+    app.footer("Exit status: 0 on success, 1 when a file or the JSON is refused (nothing is written), "
+               "2 for a wrong command line.");
+    app.option_defaults()->always_capture_default();
+    Options options;
+    const auto addFile = [&](CLI::App* command, const std::string& what) {
+        command->add_option("FILE", options.file, what)->required();
+    };
+
+    CLI::App* dump = app.add_subcommand("dump", "Print the save record in FILE as JSON.");
+    addFile(dump, "the save file to read");
+    dump->add_option("--indent", options.indent, "spaces per level of the JSON")->check(CLI::Range(0, 16));
+
+    CLI::App* write = app.add_subcommand("write", "Replace FILE with the save record that the JSON input describes.");
+    addFile(write, "the save file to replace (its folder must exist)");
+    write->add_option("--input", options.input, "the JSON to read; - for standard input");
+
+    CLI::App* check = app.add_subcommand("check", "Tell whether FILE holds a valid save record.");
+    addFile(check, "the save file to check");
+
+    try {
+        std::vector<std::string> reversed(args.rbegin(), args.rend());  // CLI11 takes them last first
+        app.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        out << (app.get_subcommands().empty() ? app.help() : app.get_subcommands().front()->help("brontovex-save"));
+        return 0;
+    } catch (const CLI::CallForVersion& e) {
+        out << e.what() << "\n";
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        err << "brontovex-save: " << e.what() << " (see brontovex-save --help)\n";
         return 2;
     }
-    const std::string& command = args[0];
-    const std::string& path = args[1];
+
     try {
-        if (command == "dump") {
-            out << SaveFileJson::ToJson(ReadExisting(path)).dump(2) << "\n";
-        } else if (command == "check") {
-            const std::string description = Describe(ReadExisting(path));
-            out << path << ": " << description << "\n";
+        if (dump->parsed()) {
+            out << SaveFileJson::ToJson(ReadExisting(options.file)).dump(options.indent) << "\n";
+        } else if (check->parsed()) {
+            const std::string description = Describe(ReadExisting(options.file));
+            out << options.file << ": " << description << "\n";
         } else {
-            const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-            nlohmann::ordered_json json;
-            try {
-                json = nlohmann::ordered_json::parse(text);
-            } catch (const nlohmann::json::parse_error& e) {
-                throw SaveJsonError(std::string("not JSON: ") + e.what());
-            }
-            SaveFile::Write(path, SaveFileJson::FromJson(json));
+            const std::string source = options.input == kStandardInput ? "standard input" : options.input;
+            SaveFile::Write(options.file, ParseRecord(ReadInput(options.input, in), source));
         }
         return 0;
     } catch (const SaveJsonError& e) {
-        err << "brontovex-save: standard input: " << e.what() << "\n";
+        err << "brontovex-save: " << e.what() << "\n";
     } catch (const SaveFileError& e) {
         err << "brontovex-save: " << e.what() << "\n";
     }

@@ -5,6 +5,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "platform/engine/rendering/Renderer.h"
+
 namespace brontovex {
 
 namespace {
@@ -41,23 +43,47 @@ std::string OneLine(std::string text) {
     return text;
 }
 
-InjectedKey ParseInjectedKey(const std::string& text) {
-    // KEY:FROM-TO
+// "WHAT:FROM-TO": WHAT, and the frames into from and to; throws std::invalid_argument.
+std::string ParseHeldFrames(const std::string& text, long& from, long& to) {
     const std::size_t colon = text.rfind(':');
     const std::size_t dash = text.find('-', colon == std::string::npos ? 0 : colon);
+    if (colon == std::string::npos || colon == 0 || dash == std::string::npos) throw std::invalid_argument("");
+    std::size_t used = 0;
+    from = std::stol(text.substr(colon + 1, dash - colon - 1), &used);
+    if (used != dash - colon - 1) throw std::invalid_argument("");
+    to = std::stol(text.substr(dash + 1), &used);
+    if (used != text.size() - dash - 1 || from < 0 || to < from) throw std::invalid_argument("");
+    return text.substr(0, colon);
+}
+
+InjectedKey ParseInjectedKey(const std::string& text) {
     InjectedKey key;
     try {
-        if (colon == std::string::npos || colon == 0 || dash == std::string::npos) throw std::invalid_argument("");
-        key.key = text.substr(0, colon);
-        std::size_t used = 0;
-        key.from = std::stol(text.substr(colon + 1, dash - colon - 1), &used);
-        if (used != dash - colon - 1) throw std::invalid_argument("");
-        key.to = std::stol(text.substr(dash + 1), &used);
-        if (used != text.size() - dash - 1 || key.from < 0 || key.to < key.from) throw std::invalid_argument("");
+        key.key = ParseHeldFrames(text, key.from, key.to);
     } catch (const std::exception&) {
         throw CLI::ValidationError("--inject-key", "'" + text + "' is not KEY:FROM-TO (frames, FROM <= TO)");
     }
     return key;
+}
+
+InjectedTouch ParseInjectedTouch(const std::string& text) {
+    InjectedTouch touch;
+    try {
+        const std::string at = ParseHeldFrames(text, touch.from, touch.to);
+        const std::size_t comma = at.find(',');
+        if (comma == std::string::npos) throw std::invalid_argument("");
+        std::size_t used = 0;
+        touch.x = std::stof(at.substr(0, comma), &used);
+        if (used != comma) throw std::invalid_argument("");
+        touch.y = std::stof(at.substr(comma + 1), &used);
+        if (used != at.size() - comma - 1) throw std::invalid_argument("");
+        if (!(touch.x >= 0.f && touch.x < static_cast<float>(engine::Renderer::kWidth) && touch.y >= 0.f &&
+              touch.y < static_cast<float>(engine::Renderer::kHeight)))
+            throw std::invalid_argument("");
+    } catch (const std::exception&) {
+        throw CLI::ValidationError("--inject-touch", "'" + text + "' is not X,Y:FROM-TO (a framebuffer pixel, 0..479 and 0..269; frames, FROM <= TO)");
+    }
+    return touch;
 }
 
 }  // namespace
@@ -71,7 +97,7 @@ std::optional<int> ParseCommandLine(const std::vector<std::string>& args, Comman
     PlayOptions& play = options.play;
     CLI::App* playCommand = app.add_subcommand("play", "Play the game: in a window, or headless when there is no display");
     std::string dataDir, scene, pngDir, contactSheet, record, replay, frames = "0", pngEvery = "1", seed = "1";
-    std::vector<std::string> injected;
+    std::vector<std::string> injected, injectedTouches;
     std::map<std::string, std::string> ads;
     playCommand->add_option("--data-dir", dataDir, "Folder of saves and settings (default: $BRONTOVEX_DATA_DIR, else $XDG_DATA_HOME/brontovex, else ~/.local/share/brontovex)");
     playCommand->add_option("--scene", scene, "Scene file to play instead of the first scene of the scene list");
@@ -88,6 +114,7 @@ std::optional<int> ParseCommandLine(const std::vector<std::string>& args, Comman
     playCommand->add_flag("!--no-vsync", play.vsync, "Window: present without waiting for the display's refresh (default: vsync on)");
     playCommand->add_flag("--debug-draw", play.debugDraw, "Draw debug shapes over the game");
     playCommand->add_option("--inject-key", injected, "Window: hold KEY from frame FROM to frame TO, as KEY:FROM-TO (repeatable; for automated checks)");
+    playCommand->add_option("--inject-touch", injectedTouches, "Window: hold a finger on framebuffer pixel X,Y from frame FROM to frame TO, as X,Y:FROM-TO (repeatable; for automated checks)");
     for (const char* name : {"--ads-game-id", "--ads-ready-after", "--ads-video-seconds", "--ads-results"})
         playCommand->add_option_function<std::string>(name, [&ads, name](const std::string& v) { ads[name] = v; },
                                                       std::string("Simulated advertising: ") + AdsRunOptions::Usage);
@@ -116,6 +143,7 @@ std::optional<int> ParseCommandLine(const std::vector<std::string>& args, Comman
         if (!replay.empty()) play.replay = replay;
         if (play.record && play.replay) throw CLI::ValidationError("--record", "cannot be combined with --replay");
         for (const std::string& key : injected) play.injectedKeys.push_back(ParseInjectedKey(key));
+        for (const std::string& touch : injectedTouches) play.injectedTouches.push_back(ParseInjectedTouch(touch));
         for (const auto& [name, value] : ads) {
             try {
                 play.ads.Take(name, value);

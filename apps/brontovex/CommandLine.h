@@ -18,6 +18,15 @@ struct InjectedKey {
     long to = 0;
 };
 
+// A finger held on the screen from one frame to another, at a framebuffer pixel, pushed as touch
+// events (for checks of the on-screen controls under a virtual display).
+struct InjectedTouch {
+    float x = 0.f;
+    float y = 0.f;
+    long from = 0;
+    long to = 0;
+};
+
 struct PlayOptions {
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> scene;
@@ -34,6 +43,7 @@ struct PlayOptions {
     bool vsync = true;
     bool debugDraw = false;
     std::vector<InjectedKey> injectedKeys;
+    std::vector<InjectedTouch> injectedTouches;
     AdsRunOptions ads;
 };
 

@@ -1,12 +1,15 @@
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <iomanip>
 #include <map>
 #include <ostream>
 #include <set>
+#include <utility>
 
 #include "FixedStepClock.h"
+#include "Letterbox.h"
 #include "PlayRun.h"
 #include "PlaySession.h"
 #include "Replay.h"
@@ -23,10 +26,16 @@ namespace {
 constexpr int kWidth = engine::Renderer::kWidth;
 constexpr int kHeight = engine::Renderer::kHeight;
 
-// The largest whole multiple of the framebuffer that fits, centred; black bars elsewhere.
-SDL_Rect Letterbox(int windowWidth, int windowHeight) {
-    const int scale = std::max(1, std::min(windowWidth / kWidth, windowHeight / kHeight));
-    return {(windowWidth - kWidth * scale) / 2, (windowHeight - kHeight * scale) / 2, kWidth * scale, kHeight * scale};
+
+// A finger at a framebuffer pixel, as a touch screen over the window would report it.
+void PushTouch(SDL_FingerID finger, engine::Vector2 output, int outputWidth, int outputHeight, bool down) {
+    SDL_Event event{};
+    event.type = down ? SDL_FINGERDOWN : SDL_FINGERUP;
+    event.tfinger.fingerId = finger;
+    event.tfinger.x = output.x / static_cast<float>(std::max(outputWidth, 1));
+    event.tfinger.y = output.y / static_cast<float>(std::max(outputHeight, 1));
+    event.tfinger.pressure = 1.f;
+    SDL_PushEvent(&event);
 }
 
 void PushKey(const std::string& name, bool down) {
@@ -51,7 +60,13 @@ engine::InputBindings LoadBindings(std::ostream& err) {
 class Window {
 public:
     bool Open(bool fullscreen, bool vsync) {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) return false;
+        // Showing the framebuffer is one integer-scaled copy a frame, which SDL's software renderer
+        // does in a few milliseconds, while making an OpenGL context costs 60-90 ms of start-up
+        // (and is a software rasteriser itself where there is no GPU). SDL_RENDER_DRIVER and
+        // SDL_FRAMEBUFFER_ACCELERATION in the environment still choose.
+        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
         window_ = SDL_CreateWindow("Brontovex", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth * 2, kHeight * 2,
                                    SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
         if (!window_) return false;
@@ -65,7 +80,14 @@ public:
         if (texture_) SDL_DestroyTexture(texture_);
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
+        if (controllersStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    // Gamepads start once the first frame is up, so that looking for devices does not delay it;
+    // those already plugged in then arrive as added devices.
+    void StartControllers() {
+        if (!controllersStarted_) controllersStarted_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     }
 
     void ToggleFullscreen() {
@@ -74,13 +96,34 @@ public:
     }
     void Present(const engine::Image& frame) {
         SDL_UpdateTexture(texture_, nullptr, frame.pixels().data(), kWidth * 4);
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(renderer_, &w, &h);
-        const SDL_Rect target = Letterbox(w, h);
+        const Letterbox box = CurrentLetterbox();
+        const SDL_Rect target{box.left, box.top, box.width, box.height};
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
         SDL_RenderCopy(renderer_, texture_, nullptr, &target);
         SDL_RenderPresent(renderer_);
+    }
+    std::pair<int, int> OutputSize() const {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        return {w, h};
+    }
+    Letterbox CurrentLetterbox() const {
+        const auto [w, h] = OutputSize();
+        return Letterbox::Fit(w, h);
+    }
+    // Window points (mouse events) to output pixels, which differ on high-density displays.
+    engine::Vector2 PointsToOutput(float x, float y) const {
+        int pointsWide = 0, pointsHigh = 0;
+        SDL_GetWindowSize(window_, &pointsWide, &pointsHigh);
+        const auto [w, h] = OutputSize();
+        if (pointsWide <= 0 || pointsHigh <= 0) return {x, y};
+        return {x * static_cast<float>(w) / static_cast<float>(pointsWide), y * static_cast<float>(h) / static_cast<float>(pointsHigh)};
+    }
+    // Touch positions come as shares of the window, 0..1.
+    engine::Vector2 TouchToOutput(float x, float y) const {
+        const auto [w, h] = OutputSize();
+        return {x * static_cast<float>(w), y * static_cast<float>(h)};
     }
     void AddController(int deviceIndex) {
         if (SDL_GameController* c = SDL_GameControllerOpen(deviceIndex))
@@ -108,6 +151,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     std::map<SDL_JoystickID, SDL_GameController*> controllers_;
+    bool controllersStarted_ = false;
 };
 
 }  // namespace
@@ -143,6 +187,10 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
 
         FixedStepClock clock;
         std::set<std::string> keysHeld;
+        // Output pixels of each finger down and of the mouse while its left button is held.
+        std::map<SDL_FingerID, engine::Vector2> fingers;
+        bool mouseHeld = false;
+        engine::Vector2 mouseAt;
         bool running = true, paused = false;
         std::int64_t presented = 0;
         double firstPresentedMs = 0.0;
@@ -155,7 +203,22 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
                     if (e.key.keysym.scancode == SDL_SCANCODE_F11 || (alt && e.key.keysym.scancode == SDL_SCANCODE_RETURN)) window->ToggleFullscreen();
                     else keysHeld.insert(SDL_GetScancodeName(e.key.keysym.scancode));
                 } else if (e.type == SDL_KEYUP) keysHeld.erase(SDL_GetScancodeName(e.key.keysym.scancode));
-                else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) paused = true;
+                // Mouse events SDL makes up from touches are left out: the touches count themselves.
+                else if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
+                    mouseHeld = true;
+                    mouseAt = window->PointsToOutput(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+                } else if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+                    mouseHeld = false;
+                else if (e.type == SDL_MOUSEMOTION && mouseHeld && e.motion.which != SDL_TOUCH_MOUSEID)
+                    mouseAt = window->PointsToOutput(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+                else if (e.type == SDL_FINGERDOWN || e.type == SDL_FINGERMOTION) fingers[e.tfinger.fingerId] = window->TouchToOutput(e.tfinger.x, e.tfinger.y);
+                else if (e.type == SDL_FINGERUP) fingers.erase(e.tfinger.fingerId);
+                else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    paused = true;
+                    // Releases that come while the window is away are not seen.
+                    fingers.clear();
+                    mouseHeld = false;
+                }
                 else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                     paused = false;
                     clock.Reset();
@@ -172,8 +235,20 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
                     if (frame == key.from) PushKey(key.key, true);
                     if (frame == key.to + 1) PushKey(key.key, false);
                 }
+                for (std::size_t t = 0; t < options.injectedTouches.size(); ++t) {
+                    const InjectedTouch& touch = options.injectedTouches[t];
+                    if (frame != touch.from && frame != touch.to + 1) continue;
+                    const Letterbox box = window->CurrentLetterbox();
+                    const auto [outputWidth, outputHeight] = window->OutputSize();
+                    PushTouch(static_cast<SDL_FingerID>(t + 1), box.ToOutput({touch.x, touch.y}), outputWidth, outputHeight, frame == touch.from);
+                }
                 engine::RawInput raw;
                 raw.keys = keysHeld;
+                const Letterbox box = window->CurrentLetterbox();
+                for (const auto& [id, at] : fingers)
+                    if (const auto pixel = box.ToFramebuffer(at.x, at.y)) raw.pointers.push_back(*pixel);
+                if (mouseHeld)
+                    if (const auto pixel = box.ToFramebuffer(mouseAt.x, mouseAt.y)) raw.pointers.push_back(*pixel);
                 window->ReadControllers(raw);
                 const engine::InputFrame input = options.replay ? replay.frames[static_cast<std::size_t>(frame)] : bindings.Evaluate(raw);
                 if (options.record) recording.frames.push_back(input);
@@ -181,8 +256,17 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
                 if ((frames > 0 && session.framesRun() >= frames) || engine::Application::quitRequested()) running = false;
             }
             window->Present(session.Render());
-            if (presented++ == 0) firstPresentedMs = MillisecondsSinceStart();
+            if (presented++ == 0) {
+                firstPresentedMs = MillisecondsSinceStart();
+                window->StartControllers();
+            }
             if (paused) SDL_Delay(20);
+            else if (options.vsync) {
+                // The game changes once a step, so presenting more often shows nothing new; and the
+                // software renderer does not wait for the display by itself.
+                const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - now).count();
+                if (spent < FixedStepClock::kStep) SDL_Delay(static_cast<Uint32>((FixedStepClock::kStep - spent) * 1000.0));
+            }
         }
         if (options.record) recording.Save(*options.record);
         out << "window: ran " << session.framesRun() << " frames, presented " << presented << ", first after " << std::fixed

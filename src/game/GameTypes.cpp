@@ -5,13 +5,13 @@
 #include "ads/ProgressAndAdsTypes.h"
 #include "engagement/EngagementTypes.h"
 #include "flow/FlowTypes.h"
-#include "game/DemoHero.h"
 #include "platform/engine/input/InputScenarioSteps.h"
 #include "platform/engine/scenario/EngineScenarioSteps.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/framework/FrameworkTypes.h"
 #include "platform/packages/aigraph/AIGraphTypes.h"
 #include "setpieces/SetPieceTypes.h"
+#include "spawners/BossFightTypes.h"
 
 namespace brontovex {
 
@@ -24,7 +24,7 @@ void RegisterAllTypes(engine::ComponentRegistry& registry) {
     RegisterFlowTypes(registry);
     RegisterProgressAndAdsTypes(registry);
     RegisterSetPieceTypes(registry);
-    registry.Add<DemoHero>("DemoHero");
+    RegisterBossFightTypes(registry);
 }
 
 void RegisterAllScenarioSteps(engine::ScenarioExtensions& extensions) {

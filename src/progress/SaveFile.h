@@ -16,7 +16,7 @@ namespace brontovex {
 class SaveFile {
 public:
     // The stream of the record, as the reference formatter writes it; nrbf::EncodeError for text
-    // that is not UTF-8.
+    // that is not UTF-8 and for a record whose stream Decode would refuse (DecodeLimits).
     static std::vector<std::byte> Encode(const SaveRecord& record);
     // The record a stream holds, recognised by the members of its root; nrbf::DecodeError for
     // anything else.

@@ -1,6 +1,5 @@
 #include "progress/SaveFileJson.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/scene/EnumNames.h"
+#include "platform/engine/scene/FloatJson.h"
 #include "progress/SaveJsonError.h"
 
 namespace brontovex {
@@ -52,26 +52,9 @@ const char* KindOf(const Json& value) {
     Refuse(path, "expected " + what + ", got " + KindOf(got));
 }
 
-// Non-finite floats, which JSON numbers cannot carry, are written as these names.
-constexpr const char* kNaN = "NaN";
-constexpr const char* kInfinity = "Infinity";
-constexpr const char* kMinusInfinity = "-Infinity";
-
-Json FloatToJson(float value) {
-    if (std::isnan(value)) return kNaN;
-    if (std::isinf(value)) return value > 0 ? kInfinity : kMinusInfinity;
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    return std::strtod(std::string(text, end).c_str(), nullptr);
-}
-
 float FloatFromJson(const Json& in, const std::string& path) {
-    if (in.is_string()) {
-        const auto& name = in.get_ref<const std::string&>();
-        if (name == kNaN) return std::numeric_limits<float>::quiet_NaN();
-        if (name == kInfinity) return std::numeric_limits<float>::infinity();
-        if (name == kMinusInfinity) return -std::numeric_limits<float>::infinity();
-    }
+    if (in.is_string())
+        if (const std::optional<float> named = engine::NonFiniteFloatNamed(in.get_ref<const std::string&>())) return *named;
     if (!in.is_number()) Expected(path, "a number (or \"NaN\", \"Infinity\", \"-Infinity\")", in);
     const double value = in.get<double>();
     if (std::abs(value) > std::numeric_limits<float>::max()) Refuse(path, in.dump() + " is out of range for a float");
@@ -102,7 +85,7 @@ Json ToJsonValue(const V& value) {
     if constexpr (std::is_same_v<V, bool>) {
         return value;
     } else if constexpr (std::is_same_v<V, float>) {
-        return FloatToJson(value);
+        return engine::FloatJson(value);
     } else if constexpr (std::is_integral_v<V>) {
         return value;
     } else if constexpr (std::is_same_v<V, std::string>) {

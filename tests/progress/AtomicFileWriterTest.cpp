@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/serialization/TestFiles.h"
@@ -107,7 +109,7 @@ TEST_P(AtomicFileWriterFailureTest, LeavesThePreviousFileByteForByteAndNoTempora
         EXPECT_NE(e.reason().find("the file is unchanged"), std::string::npos) << e.what();
     }
     EXPECT_EQ(nrbf::testing::ReadText(file), previous);
-    EXPECT_FALSE(fs::exists(AtomicFileWriter::TemporaryPath(file)));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
 }
 
 TEST_P(AtomicFileWriterFailureTest, LeavesNoFileWhereThereWasNone) {
@@ -133,9 +135,65 @@ TEST(AtomicFileWriterTest, NamesTheSystemsReasonForTheStepThatFailed) {
         AtomicFileWriter(calls).Write(folder.path() / "save.binary", Bytes(std::string(64, 'x')));
         FAIL() << "written";
     } catch (const SaveFileError& e) {
-        EXPECT_EQ(e.reason(), "cannot write " + (folder.path() / "save.binary.tmp").string() + ": " + std::strerror(ENOSPC) +
-                                  "; the file is unchanged");
+        const std::string temporary = (folder.path() / "save.binary.").string() + std::to_string(getpid()) + ".";
+        EXPECT_TRUE(e.reason().starts_with("cannot write " + temporary)) << e.reason();
+        EXPECT_TRUE(e.reason().ends_with(std::string(".tmp: ") + std::strerror(ENOSPC) + "; the file is unchanged")) << e.reason();
     }
+}
+
+// The system calls, noting the path and flags of each file opened.
+class OpenRecordingCalls : public FileCalls {
+public:
+    int Open(const char* path, int flags, mode_t mode) override {
+        if (!(flags & O_DIRECTORY)) opened.emplace_back(path, flags);
+        return FileCalls::Open(path, flags, mode);
+    }
+    std::vector<std::pair<std::string, int>> opened;
+};
+
+TEST(AtomicFileWriterTest, EachWriteCreatesATemporaryOfItsOwnExclusively) {
+    testing_support::TempFolder folder;
+    const fs::path file = folder.path() / "save.binary";
+    OpenRecordingCalls calls;
+    AtomicFileWriter(calls).Write(file, Bytes("one"));
+    AtomicFileWriter(calls).Write(file, Bytes("two"));
+    ASSERT_EQ(calls.opened.size(), 2u);
+    EXPECT_NE(calls.opened[0].first, calls.opened[1].first);
+    for (const auto& [path, flags] : calls.opened) {
+        EXPECT_TRUE(path.starts_with(file.string() + "." + std::to_string(getpid()) + ".")) << path;
+        EXPECT_EQ(flags & (O_CREAT | O_EXCL), O_CREAT | O_EXCL) << path;
+    }
+    EXPECT_EQ(nrbf::testing::ReadText(file), "two");
+}
+
+TEST(AtomicFileWriterTest, RemovesTheTemporariesOfItsFileLeftByGoneWritersAndNothingElse) {
+    // Above the largest process id Linux gives, so never a running process.
+    const std::string gone = "4194305";
+    const std::string running = std::to_string(getppid());
+    const std::string self = std::to_string(getpid());
+    struct Entry {
+        std::string name;
+        bool kept;
+    };
+    const std::vector<Entry> entries = {
+        {"save.binary." + gone + ".0123456789abcdef.tmp", false},
+        {"save.binary." + self + ".fedcba9876543210.tmp", false},
+        {"save.binary." + running + ".0123456789abcdef.tmp", true},  // may be being written now
+        {"other.binary." + gone + ".0123456789abcdef.tmp", true},
+        {"save.binary." + gone + ".0123456789abcdeg.tmp", true},
+        {"save.binary." + gone + ".0123456789abcde.tmp", true},
+        {"save.binary.." + gone + ".0123456789abcdef.tmp", true},
+        {"save.binary.tmp", true},
+        {"save.binary.corrupt-20260101-000000", true},
+        {"notes.txt", true},
+    };
+    testing_support::TempFolder folder;
+    const fs::path file = folder.Write("save.binary", "old");
+    for (const Entry& entry : entries) folder.Write(entry.name, "left");
+    AtomicFileWriter().Write(file, Bytes("new"));
+    for (const Entry& entry : entries) EXPECT_EQ(fs::exists(folder.path() / entry.name), entry.kept) << entry.name;
+    EXPECT_EQ(nrbf::testing::ReadText(file), "new");
+    EXPECT_EQ(AtomicFileWriter::TemporariesOf(file), std::vector<fs::path>{folder.path() / entries[2].name});
 }
 
 TEST(AtomicFileWriterTest, ReplacesTheFileAndLeavesNothingElse) {

@@ -300,7 +300,7 @@ TEST_F(SaveFileOnDiskTest, WritesNothingForARecordItCannotEncode) {
     progress.Scenes.emplace().push_back(SceneProgress{"bad \xC3", false, false, {}});
     EXPECT_THROW(SaveFile::Write(file, progress), SaveFileError);
     EXPECT_EQ(nrbf::testing::ReadText(file), "previous");
-    EXPECT_FALSE(std::filesystem::exists(AtomicFileWriter::TemporaryPath(file)));
+    EXPECT_TRUE(AtomicFileWriter::TemporariesOf(file).empty());
 }
 
 TEST_F(SaveFileOnDiskTest, ReadsBackWhatItWrote) {

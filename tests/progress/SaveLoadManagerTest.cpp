@@ -56,7 +56,7 @@ TEST_F(SaveLoadManagerTest, SavesIntoANewFolderAndLoadsTheSameRecord) {
     ASSERT_TRUE(fs::is_regular_file(ProgressFile()));
     EXPECT_EQ(SaveLoadManager::Load("SkarnholtProgress.data", "BrontovexProgress"), SaveRecord(ThreeLevels()));
     EXPECT_EQ(SaveLoadManager::LoadAs<Progress>("SkarnholtProgress.data", "BrontovexProgress"), ThreeLevels());
-    EXPECT_FALSE(fs::exists(AtomicFileWriter::TemporaryPath(ProgressFile())));
+    EXPECT_TRUE(AtomicFileWriter::TemporariesOf(ProgressFile()).empty());
 }
 
 TEST_F(SaveLoadManagerTest, ASecondSaveReplacesTheWholeFile) {
@@ -163,7 +163,7 @@ TEST_F(SaveLoadManagerTest, ASaveThatFailsPartWayLeavesThePreviousFileAsItWas) {
         }
     }
     EXPECT_EQ(ReadText(ProgressFile()), before);
-    EXPECT_FALSE(fs::exists(AtomicFileWriter::TemporaryPath(ProgressFile())));
+    EXPECT_TRUE(AtomicFileWriter::TemporariesOf(ProgressFile()).empty());
     EXPECT_EQ(SaveLoadManager::LoadAs<Progress>("SkarnholtProgress.data", "BrontovexProgress"), Progress{});
 }
 

@@ -9,6 +9,7 @@
 #include "platform/framework/health/HealthScenarioSteps.h"
 #include "platform/framework/managers/ManagerTypes.h"
 #include "platform/framework/spawning/SpawningTypes.h"
+#include "platform/framework/weapons/WeaponTypes.h"
 
 namespace framework {
 
@@ -17,6 +18,7 @@ void RegisterFrameworkTypes(engine::ComponentRegistry& registry) {
     RegisterManagerTypes(registry);
     RegisterCharacterTypes(registry);
     RegisterAITypes(registry);
+    RegisterWeaponTypes(registry);
 }
 
 void RegisterFrameworkScenarioSteps(engine::ScenarioExtensions& extensions) {

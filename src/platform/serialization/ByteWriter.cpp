@@ -25,6 +25,7 @@ void ByteWriter::WriteString(std::string_view text) {
 
 std::vector<std::byte> ByteWriter::Take() {
     buffer_.resize(size_);
+    if (buffer_.capacity() > 2 * size_ + 4096) buffer_.shrink_to_fit();
     size_ = 0;
     return std::move(buffer_);
 }

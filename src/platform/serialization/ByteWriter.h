@@ -12,7 +12,7 @@ namespace nrbf {
 // Appends little-endian values and length-prefixed strings to a growing buffer.
 class ByteWriter {
 public:
-    ByteWriter() { buffer_.resize(8192); }
+    explicit ByteWriter(std::size_t capacity = 1024) { buffer_.resize(capacity); }
 
     void WriteByte(std::uint8_t value) { *Reserve(1) = static_cast<std::byte>(value); }
 
@@ -36,7 +36,7 @@ public:
 
     std::size_t size() const { return size_; }
 
-    // The bytes written so far; the writer is empty afterwards.
+    // The bytes written so far, in a buffer not much larger; the writer is empty afterwards.
     std::vector<std::byte> Take();
 
 private:

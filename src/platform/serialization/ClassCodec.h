@@ -125,6 +125,7 @@ private:
             Builder builder(*this);
             T::Reflect(builder);
             for (std::size_t i = 0; i < expected.size(); ++i) expected[i].name = description.members[i].name;
+            GraphWriter::Seal(description);
         }
         Schema(const Schema&) = delete;
         Schema& operator=(const Schema&) = delete;

@@ -3,6 +3,7 @@
 #include <string>
 #include <type_traits>
 
+#include "platform/serialization/EncodeError.h"
 #include "platform/serialization/MemberCodec.h"
 #include "platform/serialization/PrimitiveCodec.h"
 
@@ -17,8 +18,12 @@ struct MemberCodec<E> {
     static constexpr PrimitiveType kType = PrimitiveTraits<Underlying>::type;
 
     static const ClassDescription& Description() {
-        static const ClassDescription description{std::string(TypeIdentity<E>::name), TypeIdentity<E>::library,
-                                                  {{"value__", MemberCodec<Underlying>::Declared()}}};
+        static const ClassDescription description = [] {
+            ClassDescription built{std::string(TypeIdentity<E>::name), TypeIdentity<E>::library,
+                                   {{"value__", MemberCodec<Underlying>::Declared()}}, {}};
+            GraphWriter::Seal(built);
+            return built;
+        }();
         return description;
     }
     static TypeRef Declared() {
@@ -31,7 +36,10 @@ struct MemberCodec<E> {
     }
     static std::string Describe() { return "a value of " + std::string(TypeIdentity<E>::name); }
     static void Write(GraphWriter& writer, const E& value) {
-        writer.WriteClassHeader(Description(), writer.NextInlineId());
+        // The decoder refuses a value the enumeration does not define.
+        if (!TypeIdentity<E>::IsDefined(value))
+            throw EncodeError(std::to_string(static_cast<Underlying>(value)) + " is not " + Describe());
+        writer.WriteInlineClassHeader(Description());
         MemberCodec<Underlying>::Write(writer, static_cast<Underlying>(value));
     }
     static void Read(GraphReader& reader, const Graph::Slot& slot, std::uint32_t owner, E& value) {

@@ -1,5 +1,6 @@
 #include "platform/serialization/IdIndex.h"
 
+#include <algorithm>
 #include <random>
 
 namespace nrbf {
@@ -15,7 +16,15 @@ std::uint64_t ProcessSeed() {
 
 }  // namespace
 
-IdIndex::IdIndex(std::size_t denseIds) : dense_(denseIds + 1, 0), hashed_(64), seed_(ProcessSeed()) {}
+IdIndex::IdIndex(std::size_t denseIds) : dense_(denseIds + 1, 0), hashed_(kInitialHashed), seed_(ProcessSeed()) {}
+
+void IdIndex::Reset(std::size_t denseIds) {
+    dense_.assign(denseIds + 1, 0);
+    // As in StringIds::Clear: a table grown for a large stream is not emptied again for small ones.
+    if (hashed_.size() > kInitialHashed && used_ * 8 < hashed_.size()) std::vector<Entry>(kInitialHashed).swap(hashed_);
+    else if (used_ != 0) std::fill(hashed_.begin(), hashed_.end(), Entry{});
+    used_ = 0;
+}
 
 bool IdIndex::InsertHashed(std::int32_t id, std::uint32_t record) {
     if ((used_ + 1) * 2 > hashed_.size()) Grow();

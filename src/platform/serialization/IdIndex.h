@@ -17,6 +17,9 @@ public:
 
     explicit IdIndex(std::size_t denseIds);
 
+    // Empties the index for ids up to a new bound, keeping its room.
+    void Reset(std::size_t denseIds);
+
     // False if the id is already present.
     bool Insert(std::int32_t id, std::uint32_t record) {
         if (id > 0 && static_cast<std::size_t>(id) < dense_.size()) {
@@ -36,6 +39,8 @@ public:
     }
 
 private:
+    static constexpr std::size_t kInitialHashed = 64;
+
     struct Entry {
         std::int32_t id = 0;  // 0 marks a free entry; no record has id 0
         std::uint32_t record = 0;

@@ -2,13 +2,41 @@
 
 #include "platform/serialization/ClassInfoReader.h"
 
+#include <cassert>
+
 namespace nrbf {
 
-// A writer that numbers its objects from 1 stays below a fifth of the stream's length.
-StreamingReader::StreamingReader(std::span<const std::byte> stream) : in_(stream), ids_(stream.size() / 5) {
+StreamingReader::Tables& StreamingReader::ThreadTables() {
+    thread_local Tables tables;
+    return tables;
+}
+
+StreamingReader::StreamingReader(std::span<const std::byte> stream)
+    : tables_(ThreadTables()),
+      in_(stream),
+      ids_(tables_.ids),
+      entries_(tables_.entries),
+      layouts_(tables_.layouts),
+      members_(tables_.members),
+      names_(tables_.names),
+      bindings_(tables_.bindings),
+      known_(tables_.known),
+      bindingStore_(tables_.bindingStore) {
     if (stream.size() > DecodeLimits::kMaxStreamSize) GiveUp();
+    assert(!tables_.inUse && "two StreamingReaders at once on one thread");
+    tables_.inUse = true;
+    // A writer that numbers its objects from 1 stays below a fifth of the stream's length.
+    ids_.Reset(stream.size() / 5);
+    entries_.clear();
+    layouts_.clear();
+    members_.clear();
+    bindings_.clear();
+    known_.clear();
+    bindingStore_.clear();
     entries_.reserve(stream.size() / 12 + 4);
 }
+
+StreamingReader::~StreamingReader() { tables_.inUse = false; }
 
 std::int32_t StreamingReader::ReadHeader() {
     if (in_.ReadByte("") != static_cast<std::uint8_t>(RecordType::SerializedStreamHeader)) GiveUp();
@@ -51,15 +79,43 @@ std::uint32_t StreamingReader::ReadClassInfo(std::uint8_t kind) {
     if (kind != static_cast<std::uint8_t>(RecordType::ClassWithMembersAndTypes) &&
         kind != static_cast<std::uint8_t>(RecordType::SystemClassWithMembersAndTypes))
         GiveUp();
-    const auto isLibrary = [this](std::int32_t library) { return IsLibrary(library); };
     const bool system = kind == static_cast<std::uint8_t>(RecordType::SystemClassWithMembersAndTypes);
+    const std::size_t start = in_.offset();
+    ClassInfoCache& cache = ClassInfoCache::ForThisThread();
+    if (ClassInfoCache::Known* known = cache.Find(system, in_.View(start, in_.remaining()))) {
+        bool librariesDefined = true;
+        for (const std::int32_t library : known->libraries) librariesDefined = librariesDefined && IsLibrary(library);
+        if (librariesDefined) return UseKnownClass(*known, start);
+    }
+    const auto isLibrary = [this](std::int32_t library) { return IsLibrary(library); };
     layouts_.push_back(ClassInfoReader::Read(in_, system, in_.offset(), members_, names_, isLibrary));
     bindings_.push_back(nullptr);
+    const Graph::ClassLayout& layout = layouts_.back();
+    known_.push_back(cache.Add(system, in_.View(start, in_.offset() - start), start, layout, members_.data() + layout.firstMember));
+    return static_cast<std::uint32_t>(layouts_.size() - 1);
+}
+
+std::uint32_t StreamingReader::UseKnownClass(ClassInfoCache::Known& known, std::size_t start) {
+    const auto shift = static_cast<std::uint32_t>(start);
+    Graph::ClassLayout layout = known.layout;
+    layout.name.offset += shift;
+    layout.firstMember = static_cast<std::uint32_t>(members_.size());
+    for (Graph::Member member : known.members) {
+        member.name.offset += shift;
+        if (member.type.binaryType == BinaryType::Class || member.type.binaryType == BinaryType::SystemClass)
+            member.type.className.offset += shift;
+        members_.push_back(member);
+    }
+    in_.ReadBytes(known.bytes.size(), "");
+    layouts_.push_back(layout);
+    bindings_.push_back(nullptr);
+    known_.push_back(&known);
     return static_cast<std::uint32_t>(layouts_.size() - 1);
 }
 
 StreamingReader::MemberOrder StreamingReader::BindAnew(std::uint32_t layout, const void* type,
                                                        std::span<const GraphReader::ExpectedMember> expected) {
+    ClassInfoCache::Known* known = known_[layout];
     const Graph::ClassLayout& classLayout = layouts_[layout];
     if (classLayout.memberCount != expected.size()) GiveUp();
     std::vector<std::uint32_t> expectedOf;
@@ -73,17 +129,27 @@ StreamingReader::MemberOrder StreamingReader::BindAnew(std::uint32_t layout, con
     }
     bool asExpected = true;
     for (std::uint32_t j = 0; j < expectedOf.size(); ++j) asExpected = asExpected && expectedOf[j] == j;
+    if (known && ClassInfoCache::HasRoomFor(known->bound)) {
+        known->bound.push_back({type, std::move(expectedOf), asExpected});
+        const ClassInfoCache::Known::Bound& bound = known->bound.back();
+        return {bound.expectedOf, bound.asExpected};
+    }
     Binding& binding = bindingStore_.emplace_back(Binding{type, std::move(expectedOf), {}, bindings_[layout]});
     binding.order = {binding.expectedOf, asExpected};
     bindings_[layout] = &binding;
     return binding.order;
 }
 
-std::size_t StreamingReader::MatchingMembers(std::uint32_t layout, std::span<const GraphReader::ExpectedMember> expected) const {
+std::size_t StreamingReader::MatchingMembers(std::uint32_t layout, std::span<const GraphReader::ExpectedMember> expected) {
+    ClassInfoCache::Known* known = known_[layout];
+    if (known)
+        for (const auto& [of, count] : known->matching)
+            if (of == expected.data()) return count;
     std::size_t matching = 0;
     for (std::uint32_t j = 0; j < layouts_[layout].memberCount; ++j)
         for (const GraphReader::ExpectedMember& want : expected)
             if (View(members_[layouts_[layout].firstMember + j].name) == want.name) ++matching;
+    if (known && ClassInfoCache::HasRoomFor(known->matching)) known->matching.emplace_back(expected.data(), matching);
     return matching;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/serialization/ByteReader.h"
+#include "platform/serialization/ClassInfoCache.h"
 #include "platform/serialization/DecodeLimits.h"
 #include "platform/serialization/Graph.h"
 #include "platform/serialization/GraphReader.h"
@@ -32,6 +33,9 @@ public:
                                   std::uint32_t depth);
 
     explicit StreamingReader(std::span<const std::byte> stream);
+    ~StreamingReader();
+    StreamingReader(const StreamingReader&) = delete;
+    StreamingReader& operator=(const StreamingReader&) = delete;
 
     // The stream header; returns the root id.
     std::int32_t ReadHeader();
@@ -80,11 +84,14 @@ public:
     // Gives up unless the class has exactly the expected members, each declared with a type that
     // can hold it.
     MemberOrder Bind(std::uint32_t layout, const void* type, std::span<const GraphReader::ExpectedMember> expected) {
+        if (const ClassInfoCache::Known* known = known_[layout])
+            for (const ClassInfoCache::Known::Bound& bound : known->bound)
+                if (bound.type == type) return {bound.expectedOf, bound.asExpected};
         for (const Binding* binding = bindings_[layout]; binding; binding = binding->next)
             if (binding->type == type) return binding->order;
         return BindAnew(layout, type, expected);
     }
-    std::size_t MatchingMembers(std::uint32_t layout, std::span<const GraphReader::ExpectedMember> expected) const;
+    std::size_t MatchingMembers(std::uint32_t layout, std::span<const GraphReader::ExpectedMember> expected);
 
     // The kind of the record in a member or item slot of the declared type, after any library
     // records that may come first there.
@@ -150,20 +157,39 @@ private:
     }
     void IdentifyInSlot(std::int32_t id, Kind kind, std::uint32_t first, std::uint32_t second);
     std::uint32_t ReadClassInfo(std::uint8_t kind);
+    // A class part read before, which the stream has again at `start`.
+    std::uint32_t UseKnownClass(ClassInfoCache::Known& known, std::size_t start);
     MemberOrder BindAnew(std::uint32_t layout, const void* type, std::span<const GraphReader::ExpectedMember> expected);
     std::uint8_t ReadSlotKindAfterLibraries();
     bool IsLibrary(std::int32_t id) const;
 
+    // The reader's tables, kept from one decode to the next on a thread, so that a small file
+    // costs no allocation for them; one reader at a time uses them.
+    struct Tables {
+        IdIndex ids{0};
+        std::vector<Entry> entries;
+        std::vector<Graph::ClassLayout> layouts;
+        std::vector<Graph::Member> members;
+        std::vector<std::string_view> names;
+        std::vector<Binding*> bindings;              // by class layout
+        std::vector<ClassInfoCache::Known*> known;  // by class layout: where the cache keeps the class, if it does
+        std::deque<Binding> bindingStore;
+        bool inUse = false;
+    };
+    static Tables& ThreadTables();
+
+    Tables& tables_;
     ByteReader in_;
-    IdIndex ids_;
-    std::vector<Entry> entries_;
+    IdIndex& ids_;
+    std::vector<Entry>& entries_;
     std::uint32_t current_ = 0;  // the entry of the awaited record being read
     std::size_t awaited_ = 0;
-    std::vector<Graph::ClassLayout> layouts_;
-    std::vector<Graph::Member> members_;
-    std::vector<std::string_view> names_;
-    std::vector<Binding*> bindings_;  // by class layout
-    std::deque<Binding> bindingStore_;
+    std::vector<Graph::ClassLayout>& layouts_;
+    std::vector<Graph::Member>& members_;
+    std::vector<std::string_view>& names_;
+    std::vector<Binding*>& bindings_;
+    std::vector<ClassInfoCache::Known*>& known_;
+    std::deque<Binding>& bindingStore_;
     std::size_t slotsLeft_ = DecodeLimits::kMaxSlots;
     std::size_t textLeft_ = DecodeLimits::kMaxTextBytes;
 };

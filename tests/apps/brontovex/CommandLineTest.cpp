@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <sstream>
 
 #include "CommandLine.h"
@@ -39,6 +40,19 @@ TEST(CommandLineTest, PlayIsTheDefaultAndTakesBothValueSpellings) {
     EXPECT_EQ(sim.options.sim.file, "a.json");
 }
 
+TEST(CommandLineTest, InjectedKeysAndTouchesHoldFromFrameToFrame) {
+    const Parsed p = Parse({"--inject-key", "Left Shift:3-9", "--inject-touch", "112.5,230:10-150", "--inject-touch", "0,0:4-4"});
+    ASSERT_FALSE(p.status) << p.err;
+    ASSERT_EQ(p.options.play.injectedKeys.size(), 1u);
+    EXPECT_EQ(p.options.play.injectedKeys[0].key, "Left Shift");
+    EXPECT_EQ(p.options.play.injectedKeys[0].from, 3);
+    EXPECT_EQ(p.options.play.injectedKeys[0].to, 9);
+    ASSERT_EQ(p.options.play.injectedTouches.size(), 2u);
+    const InjectedTouch& touch = p.options.play.injectedTouches[0];
+    EXPECT_EQ((std::array{touch.x, touch.y}), (std::array{112.5f, 230.f}));
+    EXPECT_EQ((std::array{touch.from, touch.to}), (std::array{10L, 150L}));
+}
+
 TEST(CommandLineTest, HelpAtEveryLevelDescribesTheOptionsAndTheirDefaults) {
     const Parsed top = Parse({"--help"});
     EXPECT_EQ(top.status, 0);
@@ -64,6 +78,10 @@ TEST(CommandLineTest, ABadArgumentIsOneLineNamingTheProgramAndTheRange) {
         {{"--frames", "ten"}, "brontovex: --frames: value 'ten' is not a whole number\n"},
         {{"--record", "a", "--replay", "b"}, "brontovex: --record: cannot be combined with --replay\n"},
         {{"--inject-key", "Right:9-3"}, "brontovex: --inject-key: 'Right:9-3' is not KEY:FROM-TO"},
+        {{"--inject-touch", "480,10:1-2"}, "brontovex: --inject-touch: '480,10:1-2' is not X,Y:FROM-TO"},
+        {{"--inject-touch", "10:1-2"}, "brontovex: --inject-touch: '10:1-2' is not X,Y:FROM-TO"},
+        {{"--inject-touch", "10,5x:1-2"}, "brontovex: --inject-touch: '10,5x:1-2' is not X,Y:FROM-TO"},
+        {{"--inject-touch", "nan,5:1-2"}, "brontovex: --inject-touch: 'nan,5:1-2' is not X,Y:FROM-TO"},
         {{"--ads-game-id", "12"}, "brontovex: --ads-game-id"},
         {{"sim"}, "brontovex: FILE is required\n"},
     };

@@ -6,9 +6,11 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "platform/serialization/DecodeLimits.h"
 #include "platform/serialization/EncodeError.h"
 #include "platform/serialization/ReferenceExample.h"
 #include "platform/serialization/StreamBuilder.h"
@@ -303,23 +305,135 @@ TEST(CodecTest, ReadsOtherRecordOrdersThroughTheGraph) {
     EXPECT_EQ(root, (Node{"root", std::vector<Node>{Node{"leaf", std::nullopt}}}));
 }
 
-TEST(CodecTest, RefusesNestingDeeperThanTheLimit) {
+// A chain of `count` nodes, each the one child of the one before, the last without children: the
+// first node is 1 deep, its array 2, the second node 3, ..., so 2 * count - 1 deep; one deeper
+// when the last has an empty array of children.
+Node NodeChain(int count, bool lastHasEmptyChildren = false) {
     Node root{"0", std::nullopt};
     Node* last = &root;
-    for (int depth = 1; depth <= 40; ++depth) {
+    for (int depth = 1; depth < count; ++depth) {
         last->Children.emplace();
         last->Children->push_back(Node{std::to_string(depth), std::nullopt});
         last = &last->Children->back();
     }
-    const std::vector<std::byte> stream = Encode(root);  // 41 nodes and 40 arrays nested: 81 deep
-    const std::string fault = Fault([&] { Decode<Node>(stream); });
-    EXPECT_NE(fault.find("objects are nested more than 64 deep"), std::string::npos) << fault;
-
-    last = &root;
-    for (int depth = 1; depth < 20; ++depth) last = &last->Children->back();
-    last->Children.reset();
-    EXPECT_EQ(Decode<Node>(Encode(root)), root);
+    if (lastHasEmptyChildren) last->Children.emplace();
+    return root;
 }
+
+// The stream the reference writer would write for NodeChain(count), written by hand so that it
+// may go past what the encoder accepts.
+std::vector<std::byte> NodeChainStream(int count) {
+    StreamBuilder b;
+    b.Header(10).Library(2, "Tree");
+    for (int i = 0; i < count; ++i) {
+        const std::int32_t node = 10 + 3 * i;
+        if (i == 0)
+            b.Byte(0x05).Int32(node).Text("Node").Int32(2).Text("Name").Text("Children").Bytes({0x01, 0x04}).Text("Node[]").Int32(2).Int32(2);
+        else
+            b.Byte(0x01).Int32(node).Int32(10);
+        b.String(node + 1, std::to_string(i));
+        if (i + 1 == count) {
+            b.Null();
+            break;
+        }
+        b.Reference(node + 2);
+        b.Byte(0x07).Int32(node + 2).Byte(0x00).Int32(1).Int32(1).Byte(0x04).Text("Node").Int32(2).Reference(node + 3);
+    }
+    b.End();
+    return b.bytes();
+}
+
+TEST(CodecTest, RefusesNestingDeeperThanTheLimit) {
+    const std::string fault = Fault([&] { Decode<Node>(NodeChainStream(33)); });  // 65 deep
+    EXPECT_NE(fault.find("objects are nested more than 64 deep"), std::string::npos) << fault;
+    EXPECT_EQ(Decode<Node>(NodeChainStream(32)), NodeChain(32));
+}
+
+// A graph at one of the decoder's limits, which must encode and decode, and the same graph one
+// step past it, which the encoder must refuse with `reason` before writing anything.
+struct PastTheDecoder {
+    std::string name;
+    std::function<void()> atTheLimit;
+    std::function<void()> pastIt;
+    std::string reason;
+};
+
+void PrintTo(const PastTheDecoder& limit, std::ostream* out) { *out << limit.name; }
+
+template <class T>
+void RoundTrips(const T& value) {
+    EXPECT_EQ(Decode<T>(Encode(value)), value);
+}
+
+// A Save whose one level is named with `length` bytes.
+Save WithLevelName(std::size_t length) {
+    Save save;
+    save.Scenes.emplace();
+    save.Scenes->push_back(Level{std::string(length, 'n'), false, false, {}});
+    return save;
+}
+
+// A level name of the length that makes the stream exactly `size` bytes.
+std::size_t LevelNameForStreamOf(std::size_t size) {
+    const std::size_t probe = 3u << 20;  // the length prefix has the same four bytes up to 256 MiB
+    return size - (Encode(WithLevelName(probe)).size() - probe);
+}
+
+// A Save with `count` null levels: 7 members, the enumeration's one, and `count` items.
+Save WithNullLevels(std::size_t count) {
+    Save save;
+    save.Scenes.emplace(count);
+    return save;
+}
+
+// `count` levels all named with the same 64 KiB, which the decoder copies into every one.
+Save WithSharedNames(std::size_t count) {
+    Save save;
+    save.Scenes.emplace();
+    for (std::size_t i = 0; i < count; ++i) save.Scenes->push_back(Level{std::string(1u << 16, 's'), false, false, {}});
+    return save;
+}
+
+Save WithMood(int mood) {
+    Save save;
+    save.AdState = static_cast<Mood>(mood);
+    return save;
+}
+
+class PastTheDecoderTest : public ::testing::TestWithParam<PastTheDecoder> {};
+
+TEST_P(PastTheDecoderTest, EncodesUpToTheLimitAndRefusesPastIt) {
+    GetParam().atTheLimit();
+    try {
+        GetParam().pastIt();
+        FAIL() << "encoded";
+    } catch (const EncodeError& e) {
+        EXPECT_EQ(std::string(e.what()), GetParam().reason);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, PastTheDecoderTest,
+    ::testing::Values(
+        PastTheDecoder{"StreamSize",
+                       [] {
+                           const Save save = WithLevelName(LevelNameForStreamOf(DecodeLimits::kMaxStreamSize));
+                           ASSERT_EQ(Encode(save).size(), DecodeLimits::kMaxStreamSize);
+                           RoundTrips(save);
+                       },
+                       [] { Encode(WithLevelName(LevelNameForStreamOf(DecodeLimits::kMaxStreamSize) + 1)); },
+                       "the stream would have 4194305 bytes, more than the limit of 4194304"},
+        PastTheDecoder{"Slots", [] { RoundTrips(WithNullLevels(DecodeLimits::kMaxSlots - 8)); },
+                       [] { Encode(WithNullLevels(DecodeLimits::kMaxSlots - 7)); },
+                       "the graph has more than 1048576 members and array items in all"},
+        PastTheDecoder{"SharedText", [] { RoundTrips(WithSharedNames(DecodeLimits::kMaxTextBytes >> 16)); },
+                       [] { Encode(WithSharedNames((DecodeLimits::kMaxTextBytes >> 16) + 1)); },
+                       "the strings would take more than 16777216 bytes in all"},
+        PastTheDecoder{"Depth", [] { RoundTrips(NodeChain(32, true)); }, [] { Encode(NodeChain(33)); },
+                       "objects are nested more than 64 deep"},
+        PastTheDecoder{"UndefinedEnumerationValue", [] { RoundTrips(WithMood(2)); }, [] { Encode(WithMood(3)); },
+                       "3 is not a value of Outer+AdStates"}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace nrbf

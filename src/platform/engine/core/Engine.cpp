@@ -22,8 +22,12 @@ Engine::Engine(EngineOptions options)
     current = this;
     const auto layerFile = assetsRoot_ / "layers.json";
     layers_ = std::make_unique<Layers>(std::filesystem::exists(layerFile) ? Layers::Load(layerFile) : Layers());
-    registry_ = std::make_unique<ComponentRegistry>();
-    RegisterEngineTypes(*registry_);
+    if (options.registry) {
+        registry_ = std::move(options.registry);
+    } else {
+        registry_ = std::make_shared<ComponentRegistry>();
+        RegisterEngineTypes(*registry_);
+    }
     assets_ = std::make_unique<AssetStore>(*this);
     physics_ = std::make_unique<PhysicsWorld>(*layers_, options.maxBroadPhasePairs);
     scenes_ = std::make_unique<SceneManager>(*this);

@@ -29,6 +29,9 @@ struct EngineOptions {
     std::filesystem::path assetsRoot = Application::assetsRoot();
     // The physics world's budget of broad-phase pairs (see kMaxBroadPhasePairs).
     std::size_t maxBroadPhasePairs = kMaxBroadPhasePairs;
+    // A registry already holding the component types (made by an earlier engine, say) to use in
+    // place of a new one; a process that makes many engines registers its types only once.
+    std::shared_ptr<ComponentRegistry> registry = nullptr;
 };
 
 // The running engine: one per process at a time, driven frame by frame by its owner.
@@ -57,6 +60,7 @@ public:
     RoutineScheduler& routines() { return routines_; }
     SceneManager& scenes() { return *scenes_; }
     ComponentRegistry& registry() { return *registry_; }
+    const std::shared_ptr<ComponentRegistry>& sharedRegistry() const { return registry_; }
     AssetStore& assets() { return *assets_; }
     PhysicsWorld& physics() { return *physics_; }
     Layers& layers() { return *layers_; }
@@ -110,7 +114,7 @@ private:
     FrameLoop frameLoop_;
     RoutineScheduler routines_;
     std::unique_ptr<Layers> layers_;
-    std::unique_ptr<ComponentRegistry> registry_;
+    std::shared_ptr<ComponentRegistry> registry_;
     std::unique_ptr<AssetStore> assets_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<SceneManager> scenes_;

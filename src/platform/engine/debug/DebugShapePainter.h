@@ -8,7 +8,8 @@
 
 namespace engine {
 
-// Draws debug shapes over a frame: each wire box as a one-pixel outline in its colour.
+// Draws debug shapes over a frame in their colours: each wire box as a one-pixel outline, each line
+// one pixel wide.
 class DebugShapePainter {
 public:
     static void Paint(Image& target, const CameraView& view, std::span<const DebugShape> shapes);

@@ -42,6 +42,13 @@ std::optional<int> IndexOf(std::string_view name) {
     return std::nullopt;
 }
 
+std::string NotDigital(const std::string& name) {
+    return "'" + name + "' is not an action (jump, run, down, pause, submit, cancel) or an axis end (moveX-, moveX+, ...)";
+}
+
+// Far enough off the 480x270 screen to be a mistake rather than a layout.
+constexpr double kControlLimit = 10000.0;
+
 }  // namespace
 
 InputBindings InputBindings::Defaults() {
@@ -53,7 +60,11 @@ InputBindings InputBindings::Defaults() {
       "gamepad": {
         "a": ["jump", "submit"], "b": ["cancel"], "x": ["run"], "start": ["pause"],
         "dpleft": ["moveX-", "navigateX-"], "dpright": ["moveX+", "navigateX+"], "dpup": ["moveY+", "navigateY+"],
-        "dpdown": ["moveY-", "down", "navigateY-"], "leftx": ["moveX", "navigateX"], "lefty": ["-moveY", "-navigateY"] } })");
+        "dpdown": ["moveY-", "down", "navigateY-"], "leftx": ["moveX", "navigateX"], "lefty": ["-moveY", "-navigateY"] },
+      "touch": {
+        "left": { "rect": [8, 198, 64, 64], "targets": ["moveX-"] }, "right": { "rect": [80, 198, 64, 64], "targets": ["moveX+"] },
+        "run": { "rect": [336, 198, 64, 64], "targets": ["run"] }, "jump": { "rect": [408, 198, 64, 64], "targets": ["jump"] },
+        "pause": { "rect": [440, 4, 36, 24], "targets": ["pause"] } } })");
     InputBindings bindings;
     bindings.Apply(defaults, "default bindings");
     return bindings;
@@ -72,8 +83,12 @@ InputBindings InputBindings::Load(const std::filesystem::path& file) {
 void InputBindings::Apply(const nlohmann::json& data, const std::string& where) {
     auto fail = [&](const std::string& entry, const std::string& message) { throw InputBindingsError(where + ": " + entry + ": " + message); };
     for (const auto& [section, sources] : data.items()) {
-        if (section != "keyboard" && section != "gamepad") fail(section, "unknown section (keyboard, gamepad)");
+        if (section != "keyboard" && section != "gamepad" && section != "touch") fail(section, "unknown section (keyboard, gamepad, touch)");
         if (!sources.is_object()) fail(section, "expected an object of sources and their targets");
+        if (section == "touch") {
+            ApplyControls(sources, where);
+            continue;
+        }
         for (const auto& [source, targets] : sources.items()) {
             const std::string entry = section + "." + source;
             const bool analog = section == "gamepad" && IsKnownAxis(source);
@@ -91,19 +106,53 @@ void InputBindings::Apply(const nlohmann::json& data, const std::string& where) 
                     parsed.push_back({true, *axis, inverted ? -1.f : 1.f});
                     continue;
                 }
-                if (const auto action = IndexOf<InputAction>(name)) {
-                    parsed.push_back({false, *action, 1.f});
-                    continue;
-                }
-                const bool isEnd = name.size() > 1 && (name.back() == '-' || name.back() == '+');
-                const std::optional<int> axis = isEnd ? IndexOf<InputAxis>(std::string_view(name).substr(0, name.size() - 1)) : std::nullopt;
-                if (!axis) fail(entry, "'" + name + "' is not an action (jump, run, down, pause, submit, cancel) or an axis end (moveX-, moveX+, ...)");
-                parsed.push_back({true, *axis, name.back() == '-' ? -1.f : 1.f});
+                const std::optional<Target> digital = DigitalTarget(name);
+                if (!digital) fail(entry, NotDigital(name));
+                parsed.push_back(*digital);
             }
             Table& table = section == "keyboard" ? keys_ : analog ? axes_ : buttons_;
             table[source] = std::move(parsed);
         }
     }
+}
+
+void InputBindings::ApplyControls(const nlohmann::json& controls, const std::string& where) {
+    for (const auto& [name, control] : controls.items()) {
+        const std::string entry = "touch." + name;
+        auto fail = [&](const std::string& message) { throw InputBindingsError(where + ": " + entry + ": " + message); };
+        if (!control.is_object()) fail("expected an object with \"rect\" and \"targets\"");
+        for (const auto& [key, value] : control.items())
+            if (key != "rect" && key != "targets") fail("unknown key '" + key + "' (rect, targets)");
+        const Json* rect = control.contains("rect") ? &control["rect"] : nullptr;
+        if (!rect || !rect->is_array() || rect->size() != 4 ||
+            !std::all_of(rect->begin(), rect->end(), [](const Json& v) { return v.is_number() && std::abs(v.get<double>()) <= kControlLimit; }))
+            fail("rect: expected [left, top, width, height], numbers in framebuffer pixels");
+        OnScreenControl area{name, (*rect)[0].get<float>(), (*rect)[1].get<float>(), (*rect)[2].get<float>(), (*rect)[3].get<float>()};
+        if (!(area.width > 0.f) || !(area.height > 0.f)) fail("rect: width and height must be above 0");
+        if (!control.contains("targets") || !control["targets"].is_array()) fail("targets: expected a list of targets");
+        std::vector<Target> targets;
+        for (const Json& target : control["targets"]) {
+            if (!target.is_string()) fail("a target is a string");
+            const std::optional<Target> digital = DigitalTarget(target.get<std::string>());
+            if (!digital) fail(NotDigital(target.get<std::string>()));
+            targets.push_back(*digital);
+        }
+        controls_[name] = {std::move(area), std::move(targets)};
+    }
+}
+
+std::optional<InputBindings::Target> InputBindings::DigitalTarget(const std::string& name) {
+    if (const auto action = IndexOf<InputAction>(name)) return Target{false, *action, 1.f};
+    const bool isEnd = name.size() > 1 && (name.back() == '-' || name.back() == '+');
+    const std::optional<int> axis = isEnd ? IndexOf<InputAxis>(std::string_view(name).substr(0, name.size() - 1)) : std::nullopt;
+    if (!axis) return std::nullopt;
+    return Target{true, *axis, name.back() == '-' ? -1.f : 1.f};
+}
+
+std::vector<OnScreenControl> InputBindings::onScreenControls() const {
+    std::vector<OnScreenControl> controls;
+    for (const auto& [name, control] : controls_) controls.push_back(control.area);
+    return controls;
 }
 
 InputFrame InputBindings::Evaluate(const RawInput& raw) const {
@@ -121,6 +170,13 @@ InputFrame InputBindings::Evaluate(const RawInput& raw) const {
     };
     digital(keys_, raw.keys);
     digital(buttons_, raw.buttons);
+    for (const auto& [name, control] : controls_) {
+        if (std::none_of(raw.pointers.begin(), raw.pointers.end(), [&](Vector2 p) { return control.area.Contains(p); })) continue;
+        for (const Target& t : control.targets) {
+            if (t.isAxis) axes[static_cast<std::size_t>(t.index)] += t.sign;
+            else frame.SetHeld(static_cast<InputAction>(t.index), true);
+        }
+    }
     for (const auto& [name, value] : raw.axes) {
         const auto found = axes_.find(name);
         if (found == axes_.end() || !std::isfinite(value) || std::abs(value) < kDeadZone) continue;

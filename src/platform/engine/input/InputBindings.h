@@ -2,24 +2,30 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/engine/input/InputFrame.h"
+#include "platform/engine/input/OnScreenControl.h"
 #include "platform/engine/input/RawInput.h"
 
 namespace engine {
 
-// Which key, gamepad button and gamepad axis drives which action or axis. A bindings file (JSON,
-// in the data folder) replaces the sources it names and keeps the defaults for the others:
+// Which key, gamepad button, gamepad axis and on-screen control drives which action or axis. A
+// bindings file (JSON, in the data folder) replaces the sources it names and keeps the defaults for
+// the others:
 //
 //   { "keyboard": { "J": ["jump"], "Left": ["moveX-", "navigateX-"] },
-//     "gamepad": { "a": ["jump", "submit"], "lefty": ["-moveY"] } }
+//     "gamepad": { "a": ["jump", "submit"], "lefty": ["-moveY"] },
+//     "touch": { "jump": { "rect": [400, 190, 72, 72], "targets": ["jump"] } } }
 //
-// A key or button drives actions or one end of an axis ("moveX-", "moveX+"); a gamepad axis
-// drives axes, "-" in front turning it round. Axes from several sources add up, clamped to -1..1.
+// A key, button or on-screen control drives actions or one end of an axis ("moveX-", "moveX+"); a
+// gamepad axis drives axes, "-" in front turning it round. Axes from several sources add up,
+// clamped to -1..1. An on-screen control ("rect": left, top, width, height in framebuffer pixels)
+// is pressed while any pointer is inside it; several fingers on it count once.
 class InputBindings {
 public:
     static InputBindings Defaults();
@@ -27,6 +33,8 @@ public:
     static InputBindings Load(const std::filesystem::path& file);
 
     InputFrame Evaluate(const RawInput& raw) const;
+    // The on-screen controls, in the order of their names.
+    std::vector<OnScreenControl> onScreenControls() const;
 
     // Gamepad axes nearer the centre than this count as centred.
     static constexpr float kDeadZone = 0.25f;
@@ -39,13 +47,22 @@ private:
         float sign = 1.f;
     };
     using Table = std::map<std::string, std::vector<Target>>;
+    struct Control {
+        OnScreenControl area;
+        std::vector<Target> targets;
+    };
 
     // Replaces the sources `data` names; throws InputBindingsError naming `where` and the entry.
     void Apply(const nlohmann::json& data, const std::string& where);
+    // Replaces the on-screen controls `controls` names; throws like Apply.
+    void ApplyControls(const nlohmann::json& controls, const std::string& where);
+    // An action or an axis end; nothing when `name` is neither.
+    static std::optional<Target> DigitalTarget(const std::string& name);
 
     Table keys_;
     Table buttons_;
     Table axes_;
+    std::map<std::string, Control> controls_;
 };
 
 }  // namespace engine

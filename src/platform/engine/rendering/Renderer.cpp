@@ -79,7 +79,10 @@ void Renderer::DrawSprite(Image& target, const SpriteRenderer& renderer) {
         return;
     }
     const Vector2 at = view_.WorldToScreen(Flat(renderer.transform().position()));
-    drawer_.Draw(target, *frame, at.x, at.y, {ScaleFor(frame->pixelsPerUnit()), renderer.flipX, renderer.flipY, ToRgba(renderer.color)});
+    // A negative scale mirrors the object (a character turning round), and its picture with it.
+    const Vector3 scale = renderer.transform().lossyScale();
+    drawer_.Draw(target, *frame, at.x, at.y,
+                 {ScaleFor(frame->pixelsPerUnit()), renderer.flipX != (scale.x < 0.f), renderer.flipY != (scale.y < 0.f), ToRgba(renderer.color)});
 }
 
 void Renderer::DrawTiles(Image& target, const TileLayer& layer) {

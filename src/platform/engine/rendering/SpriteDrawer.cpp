@@ -32,17 +32,12 @@ void SpriteDrawer::DrawAt(Image& target, const SpriteFrame& frame, int left, int
     if (left >= target.width() || top >= target.height() || left + width <= 0 || top + frame.height() <= 0) return;
     const bool tinted = options.tint != kWhite;
     const bool keepsOpacity = AlphaOf(options.tint) == 255;
-    if (options.flipX) flipped_.resize(static_cast<std::size_t>(width));
     if (tinted) tinted_.resize(static_cast<std::size_t>(width));
 
     const int firstRow = std::max(0, -top), lastRow = std::min(frame.height(), target.height() - top);
     for (int r = firstRow; r < lastRow; ++r) {
         const int sourceRow = options.flipY ? frame.height() - 1 - r : r;
-        const Rgba* source = frame.row(sourceRow);
-        if (options.flipX) {
-            PixelSpans::Reverse(flipped_.data(), source, width);
-            source = flipped_.data();
-        }
+        const Rgba* source = options.flipX ? frame.mirroredRow(sourceRow) : frame.row(sourceRow);
         Rgba* destination = target.row(top + r);
         for (const SpriteRun& run : frame.runs(sourceRow)) {
             int start = options.flipX ? width - run.start - run.length : run.start;

@@ -29,7 +29,6 @@ public:
 private:
     void DrawScaled(Image& target, const SpriteFrame& frame, float left, float top, const SpriteDrawOptions& options);
 
-    std::vector<Rgba> flipped_;
     std::vector<Rgba> tinted_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "platform/engine/rendering/PixelSpans.h"
+
 namespace engine {
 
 SpriteFrame::SpriteFrame(const Image& atlas, int x, int y, int width, int height, float pivotX, float pivotY, float pixelsPerUnit)
@@ -10,9 +12,11 @@ SpriteFrame::SpriteFrame(const Image& atlas, int x, int y, int width, int height
            "a frame lies inside its atlas (checked when the atlas loads)");
     assert(width <= 0xffff && "run offsets fit 16 bits");
     rowStarts_.reserve(static_cast<std::size_t>(height) + 1);
+    mirrored_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     for (int row = 0; row < height; ++row) {
         rowStarts_.push_back(static_cast<std::uint32_t>(runs_.size()));
         const Rgba* pixels = this->row(row);
+        PixelSpans::Reverse(mirrored_.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(width), pixels, width);
         int i = 0;
         while (i < width) {
             const std::uint8_t alpha = AlphaOf(pixels[i]);

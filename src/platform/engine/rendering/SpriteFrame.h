@@ -18,7 +18,8 @@ struct SpriteRun {
 
 // One picture cut from an atlas: its rectangle, its pivot (the point placed at the object's
 // position, 0..1 from the bottom-left corner) and how many of its pixels make one world unit.
-// Its rows are split into runs once, when it is made.
+// Its rows are split into runs once, when it is made, and a mirrored copy is kept for drawing it
+// flipped along x.
 class SpriteFrame {
 public:
     SpriteFrame(const Image& atlas, int x, int y, int width, int height, float pivotX, float pivotY, float pixelsPerUnit);
@@ -29,6 +30,8 @@ public:
     float pivotY() const { return pivotY_; }
     float pixelsPerUnit() const { return pixelsPerUnit_; }
     const Rgba* row(int y) const { return atlas_->row(y_ + y) + x_; }
+    // Row y right to left.
+    const Rgba* mirroredRow(int y) const { return mirrored_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_); }
     std::span<const SpriteRun> runs(int y) const {
         return {runs_.data() + rowStarts_[static_cast<std::size_t>(y)],
                 runs_.data() + rowStarts_[static_cast<std::size_t>(y) + 1]};
@@ -41,6 +44,7 @@ private:
     float pivotX_, pivotY_, pixelsPerUnit_;
     std::vector<SpriteRun> runs_;
     std::vector<std::uint32_t> rowStarts_;
+    std::vector<Rgba> mirrored_;
     bool fullyOpaque_ = true;
 };
 

@@ -1,7 +1,5 @@
 #include "platform/engine/scene/FieldCodec.h"
 
-#include <charconv>
-#include <cstdlib>
 
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/scene/ComponentRegistry.h"
@@ -20,14 +18,6 @@ std::string JsonKind(const Json& value) {
         case Json::value_t::object: return "an object";
         default: return "an unusable value";
     }
-}
-
-Json FloatJson(float value) {
-    if (!std::isfinite(value)) return nullptr;
-    char text[32];
-    const auto [end, error] = std::to_chars(text, text + sizeof text, value);
-    if (error != std::errc{}) return static_cast<double>(value);
-    return std::strtod(std::string(text, end).c_str(), nullptr);
 }
 
 void ThrowExpected(const std::string& expected, const Json& got) {

@@ -14,6 +14,7 @@
 #include "platform/engine/core/Vector3.h"
 #include "platform/engine/physics/Layers.h"
 #include "platform/engine/scene/EnumNames.h"
+#include "platform/engine/scene/FloatJson.h"
 #include "platform/engine/scene/LoadContext.h"
 
 namespace engine {
@@ -28,7 +29,6 @@ struct FieldCodec;
 
 std::string JsonKind(const Json& value);
 // A float as the shortest decimal that reads back as the same float (0.1f prints as 0.1).
-Json FloatJson(float value);
 [[noreturn]] void ThrowExpected(const std::string& expected, const Json& got);
 // A JSON number as a float; FieldError when it is beyond the float range (it would become inf).
 float ReadFloat(const Json& number);
@@ -78,9 +78,8 @@ struct FieldCodec<V> : PlainCopy<V> {
         else out = static_cast<V>(in.get<double>());
     }
     static Json Write(const V& v) {
-        if (!std::isfinite(v)) return nullptr;
         if constexpr (std::is_same_v<V, float>) return FloatJson(v);
-        else return v;
+        else return std::isfinite(v) ? Json(v) : FloatJson(static_cast<float>(v));
     }
 };
 

@@ -97,7 +97,9 @@ void Character::Freeze() {
 
 void Character::UnFreeze() {
     if (PlatformerController* controller = _controller.get()) controller->GravityActive(true);
-    ConditionState.ChangeState(Conditions::Normal);
+    // A character that died while frozen stays dead: the end of a freeze must not hand a dead
+    // hero its controls back.
+    if (ConditionState.CurrentState != Conditions::Dead) ConditionState.ChangeState(Conditions::Normal);
 }
 
 }  // namespace framework

@@ -66,7 +66,7 @@ public:
 
     // Stops the character: gravity off and no force for its controller, condition Frozen.
     void Freeze();
-    // Gravity back on for its controller, condition Normal.
+    // Gravity back on for its controller, condition Normal (a dead character stays Dead).
     void UnFreeze();
 
     // Collects the abilities on this object, in component order.

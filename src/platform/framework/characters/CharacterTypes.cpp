@@ -6,6 +6,7 @@
 #include "platform/framework/characters/CharacterAbility.h"
 #include "platform/framework/characters/CharacterFly.h"
 #include "platform/framework/characters/CharacterHorizontalMovement.h"
+#include "platform/framework/characters/CharacterInput.h"
 #include "platform/framework/characters/CharacterJump.h"
 #include "platform/framework/characters/CharacterLevelBounds.h"
 #include "platform/framework/characters/CharacterRun.h"
@@ -23,6 +24,7 @@ void RegisterCharacterTypes(engine::ComponentRegistry& registry) {
     registry.Add<Character>("Character");
     registry.Add<CharacterAbility>("CharacterAbility");
     registry.Add<CharacterHorizontalMovement>("CharacterHorizontalMovement", "CharacterAbility");
+    registry.Add<CharacterInput>("CharacterInput", "CharacterAbility");
     registry.Add<CharacterRun>("CharacterRun", "CharacterAbility");
     registry.Add<CharacterFly>("CharacterFly", "CharacterAbility");
     registry.Add<CharacterJump>("CharacterJump", "CharacterAbility");

@@ -29,6 +29,20 @@ public:
     }
 };
 
+// Draws lines every frame: level, upright, shallow, steep, half-transparent across a sprite, and
+// one that runs far off the screen (clipped).
+class LineDrawer : public Behaviour {
+public:
+    void Update() override {
+        DebugDraw::Line({-12.f, 6.f, 0.f}, {-4.f, 6.f, 0.f}, {1.f, 1.f, 1.f, 1.f});
+        DebugDraw::Line({-12.f, 5.f, 0.f}, {-12.f, -5.f, 0.f}, {0.3f, 0.6f, 1.f, 1.f});
+        DebugDraw::Line({-10.f, -4.f, 0.f}, {2.f, 2.f, 0.f}, {1.f, 0.8f, 0.1f, 1.f});
+        DebugDraw::Line({6.f, 6.f, 0.f}, {4.f, -6.f, 0.f}, {1.f, 0.2f, 0.8f, 1.f});
+        DebugDraw::Line({-6.f, 0.5f, 0.f}, {-2.f, 0.5f, 0.f}, {0.2f, 1.f, 0.4f, 0.5f});
+        DebugDraw::Line({0.f, -7.f, 0.f}, {1e6f, 1e6f, 0.f}, {1.f, 0.3f, 0.2f, 1.f});
+    }
+};
+
 // A stripe of tiles behind the pictures under test, so that blending shows.
 void AddStripe(RenderingFixture& f, float y) {
     GameObject& object = f.engine.CreateObject("Stripe");
@@ -131,6 +145,14 @@ void DebugShapes(RenderingFixture& f) {
     f.engine.Tick(1.f / 60.f);
 }
 
+void DebugLines(RenderingFixture& f) {
+    f.AddCamera();
+    f.AddSprite(kFigure, -4.f, 0.f);
+    f.engine.CreateObject("Liner").AddComponent<LineDrawer>();
+    DebugDraw::SetEnabled(true);
+    f.engine.Tick(1.f / 60.f);
+}
+
 void Animation(RenderingFixture& f) {
     f.AddCamera();
     // Three walkers at different speeds, each a quarter of a second into its clip.
@@ -166,7 +188,8 @@ INSTANTIATE_TEST_SUITE_P(Features, RendererGoldenTest,
                          ::testing::Values(GoldenCase{"sprites", Sprites}, GoldenCase{"sorting", Sorting},
                                            GoldenCase{"flip_tint_alpha", FlipTintAlpha}, GoldenCase{"tiles", Tiles},
                                            GoldenCase{"parallax", Parallax}, GoldenCase{"text", Text},
-                                           GoldenCase{"debug_shapes", DebugShapes}, GoldenCase{"animation", Animation}),
+                                           GoldenCase{"debug_shapes", DebugShapes}, GoldenCase{"debug_lines", DebugLines},
+                                           GoldenCase{"animation", Animation}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

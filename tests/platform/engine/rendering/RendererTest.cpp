@@ -56,6 +56,26 @@ TEST_F(RendererTest, TheCameraSizeScalesTheWorld) {
     EXPECT_NE(frame.at(247, 136), background);
 }
 
+TEST_F(RendererTest, AMirroredObjectDrawsItsSpriteMirrored) {
+    AddCamera();
+    SpriteRenderer& sprite = AddSprite("sprites/test.atlas.json#figure", 0.f, 0.f);
+    sprite.flipX = true;
+    const Image flipped = Draw();
+    sprite.flipX = false;
+    // Turned round by its parent, as characters turn.
+    GameObject& parent = engine.CreateObject("Parent");
+    sprite.gameObject().SetParent(&parent);
+    parent.transform().set_localScale({-1.f, 1.f, 1.f});
+    EXPECT_TRUE(testing_support::SamePixels(flipped, Draw()));
+    sprite.flipX = true;
+    sprite.flipY = true;
+    parent.transform().set_localScale({-1.f, -1.f, 1.f});
+    const Image twiceTurned = Draw();
+    sprite.flipX = sprite.flipY = false;
+    parent.transform().set_localScale({1.f, 1.f, 1.f});
+    EXPECT_TRUE(testing_support::SamePixels(Draw(), twiceTurned)) << "a flip and a negative scale cancel";
+}
+
 TEST(GoldenImageTest, AChangedPixelIsReportedWithItsCoordinatesAndBothColours) {
     Image expected(4, 3, PackRgba(10, 20, 30));
     Image actual = expected;

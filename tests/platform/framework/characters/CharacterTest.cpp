@@ -128,6 +128,17 @@ TEST_F(CharacterTest, FreezeStopsTheCharacterAndUnFreezeLetsItFallAgain) {
     EXPECT_LT(hero.transform().position().y, before.y);
 }
 
+TEST_F(CharacterTest, ACharacterThatDiesWhileFrozenStaysDeadWhenUnfrozen) {
+    Health& health = hero.AddComponent<Health>();
+    character->Initialization();
+    health.DestroyOnDeath = false;
+    character->Freeze();
+    health.Kill();
+    character->UnFreeze();
+    EXPECT_EQ(character->ConditionState.CurrentState, Conditions::Dead);
+    EXPECT_TRUE(controller->gravityActive());
+}
+
 TEST_F(CharacterTest, ADeathResetsTheAbilitiesAndARespawnRevives) {
     Health& health = hero.AddComponent<Health>();
     character->Initialization();
