@@ -25,12 +25,12 @@ void AIGraphBrain::Build(const AIGraph& graph) {
     // The object's components may still be waking one by one, so the replaced ones are not
     // removed from its list at once: they stop now (no brain state refers to them any more) and
     // go at the end of the frame.
-    for (engine::Component* replaced : gameObject().GetComponents<engine::Component>())
-        if (auto* behaviour = dynamic_cast<engine::Behaviour*>(replaced);
-            behaviour && (dynamic_cast<framework::AIAction*>(behaviour) || dynamic_cast<framework::AIDecision*>(behaviour))) {
-            behaviour->set_enabled(false);
-            engine.Destroy(*behaviour);
-        }
+    auto takeOut = [&engine](engine::Behaviour& replaced) {
+        replaced.set_enabled(false);
+        engine.Destroy(replaced);
+    };
+    for (framework::AIAction* action : gameObject().GetComponents<framework::AIAction>()) takeOut(*action);
+    for (framework::AIDecision* decision : gameObject().GetComponents<framework::AIDecision>()) takeOut(*decision);
     States = graph.Build(gameObject());
 }
 
