@@ -18,7 +18,7 @@
 
 namespace {
 
-const std::filesystem::path kScene = std::filesystem::path(BRONTOVEX_ASSETS_DIR) / ".." / "bench" / "scenes" / "level_view.json";
+const std::filesystem::path kScene = std::filesystem::path(BRONTOVEX_BENCH_DIR) / "scenes" / "level_view.json";
 
 struct LevelView {
     LevelView() {

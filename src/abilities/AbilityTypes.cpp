@@ -1,6 +1,7 @@
 #include "abilities/AbilityTypes.h"
 
 #include "abilities/BrannocHealth.h"
+#include "abilities/CharacterRunAttack.h"
 #include "abilities/DamageOnTouchAssignHealth.h"
 #include "abilities/HealthCheckChildren.h"
 #include "platform/engine/scene/ComponentRegistry.h"
@@ -14,6 +15,7 @@ void RegisterAbilityTypes(engine::ComponentRegistry& registry) {
     registry.Add<BrannocHealth>("BrannocHealth", "Health");
     registry.Add<HealthCheckChildren>("HealthCheckChildren", "Health");
     registry.Add<DamageOnTouchAssignHealth>("DamageOnTouchAssignHealth", "DamageOnTouch");
+    registry.Add<CharacterRunAttack>("CharacterRunAttack", "CharacterRun");
 }
 
 }  // namespace brontovex

@@ -1,30 +1,46 @@
 #include "game/GameTypes.h"
 
+#include <memory>
+
 #include "abilities/AbilityTypes.h"
 #include "ai/AITypes.h"
 #include "ads/ProgressAndAdsTypes.h"
+#include "camera/CameraTypes.h"
 #include "engagement/EngagementTypes.h"
 #include "flow/FlowTypes.h"
 #include "platform/engine/input/InputScenarioSteps.h"
 #include "platform/engine/scenario/EngineScenarioSteps.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/framework/FrameworkTypes.h"
+#include "platform/framework/sound/SoundManager.h"
 #include "platform/packages/aigraph/AIGraphTypes.h"
+#include "platform/packages/camerarig/CameraRigTypes.h"
+#include "progress/SaveFileSoundSettingsStore.h"
+#include "setpieces/FeedbackTriggerTypes.h"
+#include "setpieces/MusicTypes.h"
 #include "setpieces/SetPieceTypes.h"
 #include "spawners/BossFightTypes.h"
+#include "spawners/TrapTypes.h"
 
 namespace brontovex {
 
 void RegisterAllTypes(engine::ComponentRegistry& registry) {
     framework::RegisterFrameworkTypes(registry);
     aigraph::RegisterAIGraphTypes(registry);
+    camerarig::RegisterCameraRigTypes(registry);
     RegisterAbilityTypes(registry);
     RegisterAITypes(registry);
+    RegisterCameraTypes(registry);
     RegisterEngagementTypes(registry);
     RegisterFlowTypes(registry);
     RegisterProgressAndAdsTypes(registry);
     RegisterSetPieceTypes(registry);
     RegisterBossFightTypes(registry);
+    RegisterTrapTypes(registry);
+    RegisterFeedbackTriggerTypes(registry);
+    RegisterMusicTypes(registry);
+    // The framework's sound manager keeps its settings in the game's save files.
+    framework::SoundManager::UseSettingsStore(std::make_shared<SaveFileSoundSettingsStore>());
 }
 
 void RegisterAllScenarioSteps(engine::ScenarioExtensions& extensions) {

@@ -64,6 +64,9 @@ void Engine::Tick(float dt) {
     routines_.ResumeDue(frame_, time_.deltaTime);
     ProcessDestructions();
     scenes_->ProcessPendingLoad();
+    // Objects that the new scene's objects destroy while they wake (a duplicate single instance)
+    // go with this frame, so that they never start.
+    ProcessDestructions();
     frameLoop_.Compact();
     inTick_ = false;
     ++frame_;

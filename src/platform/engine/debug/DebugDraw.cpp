@@ -27,6 +27,7 @@ void DebugDraw::SetEnabled(bool enabled) {
 }
 
 void DebugDraw::WireBox(Vector3 center, Vector3 size, Color color) { Submit({DebugShapeKind::WireBox, center, size, color}); }
+void DebugDraw::SolidBox(Vector3 center, Vector3 size, Color color) { Submit({DebugShapeKind::SolidBox, center, size, color}); }
 
 void DebugDraw::Line(Vector3 from, Vector3 to, Color color) { Submit({DebugShapeKind::Line, from, to - from, color}); }
 

@@ -19,6 +19,7 @@ public:
 
     // Ignored while debug drawing is off.
     static void WireBox(Vector3 center, Vector3 size, Color color);
+    static void SolidBox(Vector3 center, Vector3 size, Color color);
     static void Line(Vector3 from, Vector3 to, Color color);
 
     // The shapes of the frame being run, or of the last frame run when called between frames.

@@ -5,10 +5,11 @@
 
 namespace engine {
 
-enum class DebugShapeKind { WireBox, Line };
+enum class DebugShapeKind { WireBox, Line, SolidBox };
 
-// One outline a component asked to be drawn over the game for one frame; world units. A wire
-// box is centred on `center`; a line runs from `center` to `center + size`.
+// One shape a component asked to be drawn over the game for one frame; world units. A box
+// (outlined for WireBox, filled for SolidBox) is centred on `center`; a line runs from `center`
+// to `center + size`.
 struct DebugShape {
     DebugShapeKind kind = DebugShapeKind::WireBox;
     Vector3 center;

@@ -80,14 +80,18 @@ void PaintLine(Image& target, Vector2 from, Vector2 to, Rgba colour) {
     }
 }
 
-void PaintWireBox(Image& target, const CameraView& view, const DebugShape& shape) {
+// A box outlined, or filled when solid; the far edges are the last pixels inside it.
+void PaintBox(Image& target, const CameraView& view, const DebugShape& shape, bool solid) {
     const Vector2 topLeft = view.WorldToScreen({shape.center.x - shape.size.x / 2.f, shape.center.y + shape.size.y / 2.f});
     const Vector2 bottomRight = view.WorldToScreen({shape.center.x + shape.size.x / 2.f, shape.center.y - shape.size.y / 2.f});
     const int left = ToPixel(topLeft.x, target.width()), top = ToPixel(topLeft.y, target.height());
-    // The far edges are the last pixels inside the box.
     const int right = ToPixel(bottomRight.x, target.width()) - 1, bottom = ToPixel(bottomRight.y, target.height()) - 1;
     if (right < left || bottom < top) return;
     const Rgba colour = ToRgba(shape.color);
+    if (solid) {
+        for (int y = top; y <= bottom; ++y) HorizontalLine(target, y, left, right, colour);
+        return;
+    }
     HorizontalLine(target, top, left, right, colour);
     if (bottom != top) HorizontalLine(target, bottom, left, right, colour);
     VerticalLine(target, left, top + 1, bottom - 1, colour);
@@ -99,7 +103,8 @@ void PaintWireBox(Image& target, const CameraView& view, const DebugShape& shape
 void DebugShapePainter::Paint(Image& target, const CameraView& view, std::span<const DebugShape> shapes) {
     for (const DebugShape& shape : shapes) {
         switch (shape.kind) {
-            case DebugShapeKind::WireBox: PaintWireBox(target, view, shape); break;
+            case DebugShapeKind::WireBox: PaintBox(target, view, shape, false); break;
+            case DebugShapeKind::SolidBox: PaintBox(target, view, shape, true); break;
             case DebugShapeKind::Line:
                 PaintLine(target, view.WorldToScreen({shape.center.x, shape.center.y}),
                           view.WorldToScreen({shape.center.x + shape.size.x, shape.center.y + shape.size.y}), ToRgba(shape.color));

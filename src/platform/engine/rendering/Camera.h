@@ -2,6 +2,7 @@
 
 #include "platform/engine/core/Color.h"
 #include "platform/engine/core/Component.h"
+#include "platform/engine/core/Vector2.h"
 
 namespace engine {
 
@@ -16,7 +17,17 @@ public:
     // What shows where nothing is drawn.
     Color backgroundColor{0.08f, 0.09f, 0.13f, 1.f};
 
+    // The screen's width over its height (480 × 270).
+    static constexpr float kAspect = 480.f / 270.f;
+
     Camera() { DeclareNoFrameSteps(); }
+
+    // Half the view's width and height in world units; zero for a size that is not a positive
+    // finite number (which draws nothing).
+    Vector2 HalfExtents() const {
+        const bool drawable = orthographicSize > 0.f && orthographicSize <= 1e6f;
+        return drawable ? Vector2{orthographicSize * kAspect, orthographicSize} : Vector2{};
+    }
 
     static void Reflect(auto& t) {
         t.Field("orthographicSize", &Camera::orthographicSize);

@@ -1,5 +1,6 @@
 #include "platform/engine/scene/EngineTypes.h"
 
+#include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/physics/BoxCollider2D.h"
 #include "platform/engine/physics/CircleCollider2D.h"
 #include "platform/engine/physics/Rigidbody2D.h"
@@ -13,6 +14,7 @@ void RegisterEngineTypes(ComponentRegistry& registry) {
     registry.Add<Collider2D>("Collider2D");
     registry.Add<BoxCollider2D>("BoxCollider2D", "Collider2D");
     registry.Add<CircleCollider2D>("CircleCollider2D", "Collider2D");
+    registry.Add<AudioSource>("AudioSource");
 }
 
 }  // namespace engine

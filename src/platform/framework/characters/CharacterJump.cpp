@@ -30,6 +30,7 @@ void CharacterJump::JumpStart() {
     }
     if (NumberOfJumpsLeft <= 0) return;
     --NumberOfJumpsLeft;
+    CanJumpStop = true;
     controller->SetVerticalForce(std::sqrt(2.f * JumpHeight * std::abs(controller->Gravity)));
     if (character) character->MovementState.ChangeState(Movements::Jumping);
 }

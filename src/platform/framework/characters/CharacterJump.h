@@ -18,12 +18,15 @@ public:
 
     // State.
     int NumberOfJumpsLeft = 0;
+    // Whether the jump under way may be cut short; a jump pad's launch clears it.
+    bool CanJumpStop = true;
 
     static void Reflect(auto& t) {
         CharacterAbility::Reflect(t);
         t.Field("NumberOfJumps", &CharacterJump::NumberOfJumps);
         t.Field("JumpHeight", &CharacterJump::JumpHeight, InRange(0.f, kMaxDistance));
         t.Value("NumberOfJumpsLeft", &CharacterJump::NumberOfJumpsLeft);
+        t.Value("CanJumpStop", &CharacterJump::CanJumpStop);
         t.Method("JumpStart", &CharacterJump::JumpStart);
         t.Method("SetVerticalInput", &CharacterJump::SetVerticalInput);
     }
@@ -36,6 +39,7 @@ public:
     // Nothing unless permitted and Normal. Down held on a one-way platform: drops through it.
     // Otherwise, with a jump left, uses it: upward speed, movement state Jumping.
     virtual void JumpStart();
+    void SetNumberOfJumpsLeft(int count) { NumberOfJumpsLeft = count; }
     // The vertical input (negative = down), read by JumpStart.
     void SetVerticalInput(float value) { _verticalInput = value; }
 

@@ -57,6 +57,11 @@ public:
     void Awake() override { InitializeSingleton(); }
 
 protected:
+    // The registered instance, without looking for or creating one; and registering one, for a
+    // derived type that decides itself which copy survives.
+    static T* RegisteredInstance() { return instance_.get(); }
+    static void RegisterInstance(T* instance) { instance_ = instance; }
+
     // False when this copy is a duplicate and is being destroyed; the caller should stop there.
     bool InitializeSingleton() {
         if (T* existing = instance_.get(); existing && existing != this) {

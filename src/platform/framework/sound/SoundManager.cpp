@@ -1,17 +1,99 @@
 #include "platform/framework/sound/SoundManager.h"
 
+#include <cassert>
+#include <stdexcept>
+
+#include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Log.h"
+
 namespace framework {
+
+namespace {
+
+void RequireVolume(const char* step, float volume) {
+    if (!(volume >= 0.f && volume <= 1.f))
+        throw std::invalid_argument(std::string("SoundManager.") + step + ": the volume must be a number from 0 to 1, not " +
+                                    std::to_string(volume));
+}
+
+}  // namespace
+
+void SoundManager::Awake() {
+    if (!InitializeSingleton()) return;
+    CheckSettings();
+    LoadSoundSettings();
+}
+
+void SoundManager::CheckSettings() {
+    const std::string fault = Settings.Fault();
+    if (fault.empty()) return;
+    engine::Log::Error(name() + ": SoundManager.Settings." + fault + "; the default settings are used");
+    Settings = SoundSettings{};
+}
+
+void SoundManager::LoadSoundSettings() {
+    if (!settingsStore_) return;
+    if (std::optional<SoundSettings> saved = settingsStore_->Load(kSettingsFileName, kSettingsFolderName)) {
+        assert(saved->Fault().empty() && "a settings store hands out usable settings only");
+        Settings = *saved;
+    }
+}
+
+void SoundManager::PlayBackgroundMusic(engine::AudioSource& source) {
+    if (!Settings.MusicOn) return;
+    StopBackgroundMusic();
+    backgroundMusic_ = &source;
+    source.loop = true;
+    source.volume = Settings.MusicVolume;
+    source.Play();
+}
 
 void SoundManager::PlayBackgroundMusic(const std::string& clip) {
     if (!Settings.MusicOn) return;
+    engine::AudioSource* own = GetComponent<engine::AudioSource>();
+    if (!own) own = &gameObject().AddComponent<engine::AudioSource>();
+    // Stopped first, so that a clip change never leaves the old one playing on this source.
     StopBackgroundMusic();
-    backgroundMusic_ = clip;
+    own->clip = clip.empty() ? engine::AudioClip() : engine::AudioClip::Load(clip);
+    PlayBackgroundMusic(*own);
 }
 
-void SoundManager::StopBackgroundMusic() { backgroundMusic_.clear(); }
+void SoundManager::StopBackgroundMusic() {
+    if (engine::AudioSource* playing = backgroundMusic_.get()) playing->Stop();
+    backgroundMusic_ = nullptr;
+}
 
-void SoundManager::SetMusicVolume(float volume) { Settings.MusicVolume = volume; }
+void SoundManager::SetMusicVolume(float volume) {
+    RequireVolume("SetMusicVolume", volume);
+    Settings.MusicVolume = volume;
+    if (engine::AudioSource* playing = backgroundMusic_.get()) playing->volume = volume;
+}
 
-void SoundManager::SetSFXVolume(float volume) { Settings.SfxVolume = volume; }
+void SoundManager::SetSFXVolume(float volume) {
+    RequireVolume("SetSFXVolume", volume);
+    Settings.SfxVolume = volume;
+}
+
+void SoundManager::SaveSoundSettings() {
+    if (!settingsStore_) {
+        engine::Log::Warning(name() + ": no settings store, the sound settings are not saved");
+        return;
+    }
+    settingsStore_->Save(Settings, kSettingsFileName, kSettingsFolderName);
+}
+
+void SoundManager::PlaySound(const engine::AudioClip& clip, float volume) {
+    RequireVolume("PlaySound", volume);
+    if (!Settings.SfxOn || clip.empty()) return;
+    playedSounds_.push_back({engine::Engine::Current().frame(), clip, Settings.SfxVolume * volume});
+    if (playedSounds_.size() > kPlayedSoundsKept) playedSounds_.pop_front();
+}
+
+std::string SoundManager::BackgroundMusic() const {
+    const engine::AudioSource* playing = backgroundMusic_.get();
+    return playing ? playing->clip.name() : std::string();
+}
 
 }  // namespace framework

@@ -1,44 +1,82 @@
 #pragma once
 
+#include <deque>
+#include <memory>
 #include <string>
 
+#include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/core/Ref.h"
 #include "platform/framework/core/Singleton.h"
+#include "platform/framework/sound/PlayedSound.h"
 #include "platform/framework/sound/SoundSettings.h"
+#include "platform/framework/sound/SoundSettingsStore.h"
 
 namespace framework {
 
 // The game's music and sound-effect settings and its one background music. One instance lives
-// across scene loads.
+// across scene loads. It reads its settings back when it wakes and writes them only when asked
+// (SaveSoundSettings), as "sound.settings" in its own folder of the save files.
 class SoundManager : public PersistentSingleton<SoundManager> {
 public:
+    static constexpr std::string_view kSettingsFileName = "sound.settings";
+    static constexpr std::string_view kSettingsFolderName = "SoundManager";
+
     SoundSettings Settings;
 
     SoundManager() { DeclareNoFrameSteps(); }
 
-    // With the music on: the clip (an audio asset path) replaces the current background music and
-    // plays looped at MusicVolume. With the music off it does nothing.
+    // The store of every sound manager of the process; without one, settings live for the run.
+    static void UseSettingsStore(std::shared_ptr<SoundSettingsStore> store) { settingsStore_ = std::move(store); }
+
+    // Registers the instance (a later copy destroys itself), then reads the saved settings.
+    void Awake() override;
+    void OnValidate() override { CheckSettings(); }
+
+    // With the music on: stops the current background music, makes the source the background
+    // music and plays it looped at MusicVolume. With the music off it does nothing.
+    void PlayBackgroundMusic(engine::AudioSource& source);
+    // The same with the clip (an audio asset path) on the sound manager's own music source.
     void PlayBackgroundMusic(const std::string& clip);
     // Stops the current background music, if any.
     void StopBackgroundMusic();
-    // Stores the volume and applies it at once to the background music.
+    // Stores the volume and applies it at once to the background music. Volumes are numbers
+    // from 0 to 1; another is refused (std::invalid_argument) and nothing changes.
     void SetMusicVolume(float volume);
     // Stores the volume; sounds already playing keep theirs.
     void SetSFXVolume(float volume);
+    // Writes Settings through the store; without one, a warning.
+    void SaveSoundSettings();
+    // With sound effects on, starts the clip once at SfxVolume × volume (0 to 1; another is
+    // refused). The game has no mixer yet, so the sound is recorded, not heard: the latest
+    // kPlayedSoundsKept of them stay in PlayedSounds().
+    void PlaySound(const engine::AudioClip& clip, float volume = 1.f);
+    static constexpr std::size_t kPlayedSoundsKept = 64;
+    const std::deque<PlayedSound>& PlayedSounds() const { return playedSounds_; }
 
-    // The clip playing as background music, or empty.
-    const std::string& BackgroundMusic() const { return backgroundMusic_; }
+    // The source playing as background music, or nullptr.
+    engine::AudioSource* BackgroundMusicSource() const { return backgroundMusic_.get(); }
+    // The clip playing as background music, or "".
+    std::string BackgroundMusic() const;
 
     static void Reflect(auto& t) {
         t.Field("Settings", &SoundManager::Settings);
         t.Value("BackgroundMusic", [](const SoundManager& m) { return m.BackgroundMusic(); });
-        t.Method("PlayBackgroundMusic", &SoundManager::PlayBackgroundMusic);
+        t.Method("PlayBackgroundMusic", static_cast<void (SoundManager::*)(const std::string&)>(&SoundManager::PlayBackgroundMusic));
         t.Method("StopBackgroundMusic", &SoundManager::StopBackgroundMusic);
         t.Method("SetMusicVolume", &SoundManager::SetMusicVolume);
         t.Method("SetSFXVolume", &SoundManager::SetSFXVolume);
+        t.Method("SaveSoundSettings", &SoundManager::SaveSoundSettings);
     }
 
 private:
-    std::string backgroundMusic_;
+    // Settings from the level data with a volume outside 0..1 are reported and replaced by the
+    // defaults.
+    void CheckSettings();
+    void LoadSoundSettings();
+
+    static inline std::shared_ptr<SoundSettingsStore> settingsStore_;
+    engine::Ref<engine::AudioSource> backgroundMusic_;
+    std::deque<PlayedSound> playedSounds_;
 };
 
 }  // namespace framework

@@ -1,13 +1,21 @@
 #pragma once
 
+#include <string>
+
 namespace framework {
 
-// The player's music and sound-effect switches and volumes (0 to 1).
+// The player's music and sound-effect switches and volumes (0 to 1). Saved as the root of the
+// sound settings file, whose layout follows these members in this order.
 struct SoundSettings {
     bool MusicOn = true;
     float MusicVolume = 0.3f;
     bool SfxOn = true;
     float SfxVolume = 1.f;
+
+    bool operator==(const SoundSettings&) const = default;
+
+    // What makes the record unusable ("MusicVolume is nan, not a number from 0 to 1"), or "".
+    std::string Fault() const;
 
     static void Reflect(auto& t) {
         t.Field("MusicOn", &SoundSettings::MusicOn);

@@ -1,0 +1,50 @@
+#include "platform/engine/audio/AudioClip.h"
+
+#include <filesystem>
+#include <map>
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+
+// Every clip asset made in this process, by normalised path: an asset, once made, keeps its
+// identity for the process's life, as the templates of the asset store do.
+std::map<std::string, std::shared_ptr<const void>, std::less<>>& Assets() {
+    static std::map<std::string, std::shared_ptr<const void>, std::less<>> assets;
+    return assets;
+}
+
+}  // namespace
+
+AudioClip AudioClip::Load(std::string_view path) {
+    const std::filesystem::path normal = std::filesystem::path(path).lexically_normal();
+    const std::string key = normal.generic_string();
+    if (path.empty() || normal.is_absolute() || key.empty() || key == "." || key.starts_with("../") || key == "..")
+        throw std::invalid_argument("'" + std::string(path) + "' is not a path under assets/");
+    auto& assets = Assets();
+    auto found = assets.find(key);
+    if (found == assets.end()) found = assets.emplace(key, std::make_shared<const Asset>(Asset{key})).first;
+    return AudioClip(std::static_pointer_cast<const Asset>(found->second));
+}
+
+const std::string& AudioClip::name() const {
+    static const std::string none;
+    return asset_ ? asset_->path : none;
+}
+
+void FieldCodec<AudioClip>::Read(AudioClip& out, const Json& in, LoadContext&) {
+    if (in.is_null()) {
+        out = AudioClip();
+        return;
+    }
+    if (!in.is_object() || in.size() != 1 || !in.contains("asset") || !in["asset"].is_string())
+        ThrowExpected("{\"asset\": path} or null", in);
+    try {
+        out = AudioClip::Load(in["asset"].get<std::string>());
+    } catch (const std::invalid_argument& e) {
+        throw FieldError(e.what());
+    }
+}
+
+}  // namespace engine
