@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/EngineLimits.h"
 #include "platform/engine/physics/BoxCollider2D.h"
 #include "platform/framework/ai/AIActionDoNothing.h"
 #include "platform/framework/ai/AIBrain.h"
@@ -51,9 +52,11 @@ void BM_GroundedWalkers(benchmark::State& state) {
     const auto count = state.range(0);
     GameObject& floor = engine.CreateObject("Floor");
     floor.set_layer(8);
-    floor.transform().set_position({0.f, -0.5f, 0.f});
+    // As long as a collider may be (kMaxSize): from x -50 to 9,950, room for every walker to walk
+    // for tens of thousands of frames.
+    floor.transform().set_position({4'950.f, -0.5f, 0.f});
     auto& box = floor.AddComponent<BoxCollider2D>();
-    box.size = {1'000'000.f, 1.f};
+    box.size = {kMaxSize, 1.f};
     box.OnValidate();
     for (std::int64_t i = 0; i < count; ++i) {
         GameObject& walker = engine.CreateObject("Walker");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/framework/ai/AIActionMoveTowardsTarget.h"
+#include "platform/framework/characters/FieldRanges.h"
 
 namespace brontovex {
 
@@ -10,7 +11,7 @@ class AIActionMoveTowardsTargetWithNewSpeed : public framework::AIActionMoveTowa
 public:
     static void Reflect(auto& t) {
         AIActionMoveTowardsTarget::Reflect(t);
-        t.Field("newSpeed", &AIActionMoveTowardsTargetWithNewSpeed::newSpeed);
+        t.Field("newSpeed", &AIActionMoveTowardsTargetWithNewSpeed::newSpeed, engine::Within(engine::kMaxSpeed));
     }
 
 protected:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/framework/ai/AIAction.h"
+#include "platform/framework/characters/FieldRanges.h"
 
 namespace brontovex {
 
@@ -11,7 +12,7 @@ public:
 
     static void Reflect(auto& t) {
         AIAction::Reflect(t);
-        t.Field("newSpeed", &AIActionSetNewFlightSpeed::newSpeed);
+        t.Field("newSpeed", &AIActionSetNewFlightSpeed::newSpeed, engine::Within(engine::kMaxSpeed));
     }
 
     void PerformAction() override {}

@@ -4,9 +4,15 @@ namespace engine {
 class ComponentRegistry;
 }
 
+namespace aigraph {
+class NodeRegistry;
+}
+
 namespace brontovex {
 
-// The game's enemy movement actions and the dasher, for scene data.
+// The game's enemy movement actions and the dasher, for scene data, and their graph nodes.
 void RegisterAITypes(engine::ComponentRegistry& registry);
+// The graph nodes of the game's actions, for graph files.
+void RegisterAINodes(aigraph::NodeRegistry& registry);
 
 }  // namespace brontovex

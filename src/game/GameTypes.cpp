@@ -14,6 +14,7 @@
 #include "platform/engine/ui/UIScenarioSteps.h"
 #include "platform/framework/FrameworkTypes.h"
 #include "platform/framework/sound/SoundManager.h"
+#include "platform/packages/aigraph/AIGraphTypes.h"
 #include "platform/packages/camerarig/CameraRigTypes.h"
 #include "platform/packages/joystick/JoystickTypes.h"
 #include "progress/SaveFileSoundSettingsStore.h"
@@ -27,6 +28,7 @@ namespace brontovex {
 
 void RegisterAllTypes(engine::ComponentRegistry& registry) {
     framework::RegisterFrameworkTypes(registry);
+    aigraph::RegisterAIGraphTypes(registry);
     camerarig::RegisterCameraRigTypes(registry);
     RegisterAbilityTypes(registry);
     RegisterAITypes(registry);

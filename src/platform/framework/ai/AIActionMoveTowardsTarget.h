@@ -2,6 +2,7 @@
 
 #include "platform/engine/core/Ref.h"
 #include "platform/framework/ai/AIAction.h"
+#include "platform/framework/characters/FieldRanges.h"
 
 namespace framework {
 
@@ -15,7 +16,7 @@ public:
 
     static void Reflect(auto& t) {
         AIAction::Reflect(t);
-        t.Field("MinimumDistance", &AIActionMoveTowardsTarget::MinimumDistance);
+        t.Field("MinimumDistance", &AIActionMoveTowardsTarget::MinimumDistance, InRange(0.f, kMaxDistance));
     }
 
     // The default binds the horizontal movement ability of this object.

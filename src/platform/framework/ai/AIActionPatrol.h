@@ -2,6 +2,7 @@
 
 #include "platform/engine/core/Ref.h"
 #include "platform/framework/ai/AIAction.h"
+#include "platform/framework/characters/FieldRanges.h"
 
 namespace framework {
 
@@ -20,7 +21,7 @@ public:
     static void Reflect(auto& t) {
         AIAction::Reflect(t);
         t.Field("AvoidFalling", &AIActionPatrol::AvoidFalling);
-        t.Field("HoleDetectionRaycastLength", &AIActionPatrol::HoleDetectionRaycastLength);
+        t.Field("HoleDetectionRaycastLength", &AIActionPatrol::HoleDetectionRaycastLength, InRange(0.f, kMaxDistance));
         t.Value("Direction", &AIActionPatrol::_direction);
     }
 

@@ -6,6 +6,7 @@
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/framework/ai/AIStateList.h"
+#include "platform/framework/characters/FieldRanges.h"
 
 namespace framework {
 
@@ -43,8 +44,8 @@ public:
         t.Field("BrainActive", &AIBrain::BrainActive);
         t.Field("ResetBrainOnStart", &AIBrain::ResetBrainOnStart);
         t.Field("ResetBrainOnEnable", &AIBrain::ResetBrainOnEnable);
-        t.Field("ActionsFrequency", &AIBrain::ActionsFrequency);
-        t.Field("DecisionFrequency", &AIBrain::DecisionFrequency);
+        t.Field("ActionsFrequency", &AIBrain::ActionsFrequency, InRange(0.f, kMaxSeconds));
+        t.Field("DecisionFrequency", &AIBrain::DecisionFrequency, InRange(0.f, kMaxSeconds));
         t.Field("Target", &AIBrain::Target);
         t.Field("Owner", &AIBrain::Owner);
         t.Value("CurrentState", [](const AIBrain& b) { return b.CurrentStateName(); });

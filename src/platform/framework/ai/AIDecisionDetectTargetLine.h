@@ -3,6 +3,7 @@
 #include "platform/engine/core/Vector2.h"
 #include "platform/engine/physics/Layers.h"
 #include "platform/framework/ai/AIDecision.h"
+#include "platform/framework/characters/FieldRanges.h"
 
 namespace framework {
 
@@ -23,11 +24,11 @@ public:
 
     static void Reflect(auto& t) {
         AIDecision::Reflect(t);
-        t.Field("DetectionDistance", &AIDecisionDetectTargetLine::DetectionDistance);
+        t.Field("DetectionDistance", &AIDecisionDetectTargetLine::DetectionDistance, InRange(0.f, kMaxDistance));
         t.Field("TargetLayer", &AIDecisionDetectTargetLine::TargetLayer);
         t.Field("ObstacleMask", &AIDecisionDetectTargetLine::ObstacleMask);
         t.Field("BothDirections", &AIDecisionDetectTargetLine::BothDirections);
-        t.Field("RaycastOriginOffset", &AIDecisionDetectTargetLine::RaycastOriginOffset);
+        t.Field("RaycastOriginOffset", &AIDecisionDetectTargetLine::RaycastOriginOffset, engine::Within(engine::kMaxCoordinate));
     }
 
     bool Decide() override;

@@ -2,6 +2,7 @@
 
 #include "platform/engine/physics/Layers.h"
 #include "platform/framework/ai/AIDecision.h"
+#include "platform/framework/characters/FieldRanges.h"
 
 namespace framework {
 
@@ -20,7 +21,7 @@ public:
 
     static void Reflect(auto& t) {
         AIDecision::Reflect(t);
-        t.Field("Radius", &AIDecisionDetectTargetRadius::Radius);
+        t.Field("Radius", &AIDecisionDetectTargetRadius::Radius, InRange(0.f, kMaxDistance));
         t.Field("TargetLayer", &AIDecisionDetectTargetRadius::TargetLayer);
         t.Field("ObstaclesCheck", &AIDecisionDetectTargetRadius::ObstaclesCheck);
         t.Field("ObstacleMask", &AIDecisionDetectTargetRadius::ObstacleMask);

@@ -2,6 +2,7 @@
 
 #include "platform/framework/ai/AIDecision.h"
 #include "platform/framework/ai/ComparisonModes.h"
+#include "platform/framework/characters/FieldRanges.h"
 
 namespace framework {
 
@@ -15,7 +16,7 @@ public:
     static void Reflect(auto& t) {
         AIDecision::Reflect(t);
         t.Field("ComparisonMode", &AIDecisionDistanceToTarget::ComparisonMode);
-        t.Field("Distance", &AIDecisionDistanceToTarget::Distance);
+        t.Field("Distance", &AIDecisionDistanceToTarget::Distance, InRange(0.f, kMaxDistance));
     }
 
     // Returns EvaluateDistance.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/framework/ai/AIDecision.h"
+#include "platform/framework/characters/FieldRanges.h"
 
 namespace framework {
 
@@ -14,8 +15,8 @@ public:
 
     static void Reflect(auto& t) {
         AIDecision::Reflect(t);
-        t.Field("AfterTimeMin", &AIDecisionTimeInState::AfterTimeMin);
-        t.Field("AfterTimeMax", &AIDecisionTimeInState::AfterTimeMax);
+        t.Field("AfterTimeMin", &AIDecisionTimeInState::AfterTimeMin, InRange(0.f, kMaxSeconds));
+        t.Field("AfterTimeMax", &AIDecisionTimeInState::AfterTimeMax, InRange(0.f, kMaxSeconds));
     }
 
     bool Decide() override;

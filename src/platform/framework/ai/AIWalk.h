@@ -4,6 +4,7 @@
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Vector2.h"
 #include "platform/engine/core/Vector3.h"
+#include "platform/framework/characters/FieldRanges.h"
 
 namespace framework {
 
@@ -27,7 +28,7 @@ public:
     static void Reflect(auto& t) {
         t.Field("ChangeDirectionOnWall", &AIWalk::ChangeDirectionOnWall);
         t.Field("AvoidFalling", &AIWalk::AvoidFalling);
-        t.Field("HoleDetectionRaycastLength", &AIWalk::HoleDetectionRaycastLength);
+        t.Field("HoleDetectionRaycastLength", &AIWalk::HoleDetectionRaycastLength, InRange(0.f, kMaxDistance));
         t.Value("Direction", &AIWalk::_direction);
     }
 

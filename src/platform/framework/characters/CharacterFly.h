@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/framework/characters/CharacterAbility.h"
+#include "platform/framework/characters/FieldRanges.h"
 
 namespace framework {
 
@@ -15,7 +16,7 @@ public:
 
     static void Reflect(auto& t) {
         CharacterAbility::Reflect(t);
-        t.Field("FlySpeed", &CharacterFly::FlySpeed);
+        t.Field("FlySpeed", &CharacterFly::FlySpeed, engine::Within(engine::kMaxSpeed));
         t.Field("AlwaysFlying", &CharacterFly::AlwaysFlying);
         t.Value("Flying", &CharacterFly::_flying);
         t.Method("SetHorizontalMove", &CharacterFly::SetHorizontalMove);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/framework/characters/CharacterAbility.h"
+#include "platform/framework/characters/FieldRanges.h"
 
 namespace framework {
 
@@ -19,7 +20,7 @@ public:
 
     static void Reflect(auto& t) {
         CharacterAbility::Reflect(t);
-        t.Field("WalkSpeed", &CharacterHorizontalMovement::WalkSpeed);
+        t.Field("WalkSpeed", &CharacterHorizontalMovement::WalkSpeed, engine::Within(engine::kMaxSpeed));
         t.Field("FlipCharacterToFaceDirection", &CharacterHorizontalMovement::FlipCharacterToFaceDirection);
         t.Value("MovementSpeed", &CharacterHorizontalMovement::MovementSpeed);
         t.Value("HorizontalMovement", &CharacterHorizontalMovement::_horizontalMovement);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/framework/characters/CharacterAbility.h"
+#include "platform/framework/characters/FieldRanges.h"
 
 namespace framework {
 
@@ -23,7 +24,7 @@ public:
     static void Reflect(auto& t) {
         CharacterAbility::Reflect(t);
         t.Field("NumberOfJumps", &CharacterJump::NumberOfJumps);
-        t.Field("JumpHeight", &CharacterJump::JumpHeight);
+        t.Field("JumpHeight", &CharacterJump::JumpHeight, InRange(0.f, kMaxDistance));
         t.Value("NumberOfJumpsLeft", &CharacterJump::NumberOfJumpsLeft);
         t.Value("CanJumpStop", &CharacterJump::CanJumpStop);
         t.Method("JumpStart", &CharacterJump::JumpStart);

@@ -5,6 +5,7 @@
 
 #include "platform/engine/scene/EnumNames.h"
 #include "platform/framework/characters/CharacterAbility.h"
+#include "platform/framework/characters/FieldRanges.h"
 
 namespace framework {
 
@@ -28,7 +29,7 @@ public:
         t.Field("Bottom", &CharacterLevelBounds::Bottom);
         t.Field("Left", &CharacterLevelBounds::Left);
         t.Field("Right", &CharacterLevelBounds::Right);
-        t.Field("BounceUpSpeed", &CharacterLevelBounds::BounceUpSpeed);
+        t.Field("BounceUpSpeed", &CharacterLevelBounds::BounceUpSpeed, engine::Within(engine::kMaxSpeed));
     }
 
     // Every frame, after the other abilities: applies the behaviour of each edge the

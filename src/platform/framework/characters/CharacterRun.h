@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/framework/characters/CharacterAbility.h"
+#include "platform/framework/characters/FieldRanges.h"
 
 namespace framework {
 
@@ -16,7 +17,7 @@ public:
 
     static void Reflect(auto& t) {
         CharacterAbility::Reflect(t);
-        t.Field("RunSpeed", &CharacterRun::RunSpeed);
+        t.Field("RunSpeed", &CharacterRun::RunSpeed, engine::Within(engine::kMaxSpeed));
         t.Method("RunStart", &CharacterRun::RunStart);
         t.Method("RunStop", &CharacterRun::RunStop);
     }

@@ -7,7 +7,6 @@
 #include "platform/engine/core/Time.h"
 #include "platform/engine/physics/BoxCollider2D.h"
 #include "platform/engine/physics/Collider2D.h"
-#include "platform/engine/physics/PhysicsWorld.h"
 #include "platform/framework/characters/Character.h"
 
 namespace framework {
@@ -61,7 +60,7 @@ float PlatformerController::SweepHorizontal(const Box& box, float direction, flo
     float allowed = distance;
     for (const float t : kRays) {
         const engine::Vector2 origin{edge, box.center.y + t * (box.half.y - SkinWidth)};
-        const engine::RaycastHit2D hit = engine::Physics2D::Raycast(origin, {direction, 0.f}, distance + SkinWidth, mask);
+        const engine::RaycastHit2D hit = probe_.Raycast(origin, {direction, 0.f}, distance + SkinWidth, mask);
         // Walkable ground is climbed by the ground search, not stopped at.
         if (hit && SlopeAngleOf(hit.normal) > MaximumSlopeAngle) allowed = std::min(allowed, std::max(0.f, hit.distance - SkinWidth));
     }
@@ -73,7 +72,7 @@ float PlatformerController::SweepUp(const Box& box, float distance, engine::Laye
     float allowed = distance;
     for (const float t : kRays) {
         const engine::Vector2 origin{box.center.x + t * (box.half.x - SkinWidth), edge};
-        if (const engine::RaycastHit2D hit = engine::Physics2D::Raycast(origin, {0.f, 1.f}, distance + SkinWidth, mask))
+        if (const engine::RaycastHit2D hit = probe_.Raycast(origin, {0.f, 1.f}, distance + SkinWidth, mask))
             allowed = std::min(allowed, std::max(0.f, hit.distance - SkinWidth));
     }
     return allowed;
@@ -89,13 +88,25 @@ PlatformerController::GroundHit PlatformerController::FindGround(const Box& box,
     GroundHit ground;
     for (const float t : kRays) {
         const engine::Vector2 origin{box.center.x + t * (box.half.x - SkinWidth), start};
-        const engine::RaycastHit2D hit = engine::Physics2D::Raycast(origin, {0.f, -1.f}, SkinWidth + above + below, mask);
+        const engine::RaycastHit2D hit = probe_.Raycast(origin, {0.f, -1.f}, SkinWidth + above + below, mask);
         if (!hit) continue;
         const float height = start - hit.distance;
         if (!ground.found || height > ground.height)
             ground = {true, height, SlopeAngleOf(hit.normal), &hit.collider->gameObject()};
     }
     return ground;
+}
+
+PlatformProbe::Area PlatformerController::MoveArea(const Box& box, engine::Vector2 delta, float climb) const {
+    // The sideways rays reach |delta.x| past the box, the ground rays start up to `climb` over
+    // the feet and reach as far under them, the rays up reach delta.y over the head; a skin of
+    // margin keeps rounding inside.
+    const float margin = 2.f * SkinWidth;
+    const float feet = box.center.y - box.half.y;
+    const float head = box.center.y + box.half.y;
+    return {{box.center.x - box.half.x - std::abs(delta.x) - margin, feet - std::max(0.f, -delta.y) - climb - margin},
+            {box.center.x + box.half.x + std::abs(delta.x) + margin,
+             std::max(head + std::max(0.f, delta.y), feet + SkinWidth + climb) + margin}};
 }
 
 void PlatformerController::CarryWithPlatform() {
@@ -127,6 +138,10 @@ void PlatformerController::LateUpdate() {
     Box box = Bounds();
     const engine::LayerMask solid{PlatformMask.value & ~OneWayPlatformMask.value};
     engine::Vector2 delta = Speed * dt;
+    // On the ground, the feet follow walkable ground up and down as far as the slope limit
+    // allows for this step.
+    const float climb = wasGrounded ? std::abs(delta.x) * std::tan(MaximumSlopeAngle / kDegrees) : 0.f;
+    probe_.Gather(GetComponent<engine::Collider2D>(), MoveArea(box, delta, climb), PlatformMask);
 
     if (delta.x != 0.f) {
         const float direction = delta.x > 0.f ? 1.f : -1.f;
@@ -140,9 +155,6 @@ void PlatformerController::LateUpdate() {
     }
 
     if (delta.y <= 0.f) {
-        // On the ground, the feet follow walkable ground up and down as far as the slope limit
-        // allows for this step.
-        const float climb = wasGrounded ? std::abs(delta.x) * std::tan(MaximumSlopeAngle / kDegrees) : 0.f;
         const engine::LayerMask mask = dropThroughTimer_ > 0.f ? solid : PlatformMask;
         const GroundHit ground = FindGround(box, climb, -delta.y + climb, mask);
         const float feet = box.center.y - box.half.y;

@@ -7,6 +7,8 @@
 #include "platform/engine/core/Vector3.h"
 #include "platform/engine/physics/Layers.h"
 #include "platform/framework/characters/ControllerState.h"
+#include "platform/framework/characters/PlatformProbe.h"
+#include "platform/framework/characters/FieldRanges.h"
 
 namespace framework {
 
@@ -44,10 +46,10 @@ public:
     static constexpr float SkinWidth = 0.02f;
 
     static void Reflect(auto& t) {
-        t.Field("Gravity", &PlatformerController::Gravity);
-        t.Field("MaximumFallSpeed", &PlatformerController::MaximumFallSpeed);
-        t.Field("MaximumSlopeAngle", &PlatformerController::MaximumSlopeAngle);
-        t.Field("DropThroughDuration", &PlatformerController::DropThroughDuration);
+        t.Field("Gravity", &PlatformerController::Gravity, engine::Within(engine::kMaxGravity));
+        t.Field("MaximumFallSpeed", &PlatformerController::MaximumFallSpeed, InRange(0.f, engine::kMaxSpeed));
+        t.Field("MaximumSlopeAngle", &PlatformerController::MaximumSlopeAngle, InRange(0.f, kMaxSlopeAngle));
+        t.Field("DropThroughDuration", &PlatformerController::DropThroughDuration, InRange(0.f, kMaxSeconds));
         t.Field("PlatformMask", &PlatformerController::PlatformMask);
         t.Field("OneWayPlatformMask", &PlatformerController::OneWayPlatformMask);
         t.Field("MovingPlatformMask", &PlatformerController::MovingPlatformMask);
@@ -99,8 +101,12 @@ private:
     // the feet.
     GroundHit FindGround(const Box& box, float above, float below, engine::LayerMask mask) const;
     float SlopeAngleOf(engine::Vector2 normal) const;
+    // Everything the rays of this frame's move may reach, `delta` being the move before walls
+    // and ground cut it.
+    PlatformProbe::Area MoveArea(const Box& box, engine::Vector2 delta, float climb) const;
 
     engine::Ref<Character> character_;
+    PlatformProbe probe_;
     engine::Ref<engine::GameObject> standingOn_;
     engine::Vector3 standingOnLastPosition_;
     engine::Vector2 initialColliderSize_{1.f, 1.f};

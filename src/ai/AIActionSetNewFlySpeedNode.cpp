@@ -1,0 +1,15 @@
+#include "ai/AIActionSetNewFlySpeedNode.h"
+
+#include "ai/AIActionSetNewFlightSpeed.h"
+#include "platform/engine/core/GameObject.h"
+
+namespace brontovex {
+
+framework::AIAction& AIActionSetNewFlySpeedNode::AddActionComponent(engine::GameObject& object) const {
+    auto& action = object.AddComponent<AIActionSetNewFlightSpeed>();
+    action.Label = label;
+    action.newSpeed = 8.f;
+    return action;
+}
+
+}  // namespace brontovex
