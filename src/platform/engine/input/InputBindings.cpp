@@ -170,7 +170,8 @@ InputFrame InputBindings::Evaluate(const RawInput& raw) const {
     };
     digital(keys_, raw.keys);
     digital(buttons_, raw.buttons);
-    for (const auto& [name, control] : controls_) {
+    for (const auto& entry : controls_) {
+        const auto& control = entry.second;
         if (std::none_of(raw.pointers.begin(), raw.pointers.end(), [&](Vector2 p) { return control.area.Contains(p); })) continue;
         for (const Target& t : control.targets) {
             if (t.isAxis) axes[static_cast<std::size_t>(t.index)] += t.sign;
