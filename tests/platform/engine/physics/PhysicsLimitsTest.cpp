@@ -179,9 +179,9 @@ TEST_F(PhysicsLimitsTest, ABodyThatLeavesTheWorldStopsThereWithAnError) {
 TEST_F(PhysicsLimitsTest, QueriesRefuseNonFiniteInputAndARayTooShortToMoveHitsNothing) {
     Box("Wall", {kMaxCoordinate, 0.f, 0.f});
     engine.Tick(0.1f);
-    EXPECT_THROW(Physics2D::Raycast({kNaN, 0.f}, {1.f, 0.f}, 1.f), ArgumentError);
-    EXPECT_THROW(Physics2D::Raycast({0.f, 0.f}, {kInf, 0.f}, 1.f), ArgumentError);
-    EXPECT_THROW(Physics2D::OverlapCircleAll({0.f, 0.f}, kInf), ArgumentError);
+    EXPECT_THROW(static_cast<void>(Physics2D::Raycast({kNaN, 0.f}, {1.f, 0.f}, 1.f)), ArgumentError);
+    EXPECT_THROW(static_cast<void>(Physics2D::Raycast({0.f, 0.f}, {kInf, 0.f}, 1.f)), ArgumentError);
+    EXPECT_THROW(static_cast<void>(Physics2D::OverlapCircleAll({0.f, 0.f}, kInf)), ArgumentError);
     // At a million units a float moves in steps of 1/16: this ray would start and end on one point.
     EXPECT_FALSE(Physics2D::Raycast({kMaxCoordinate - 2.f, 0.f}, {1.f, 0.f}, 1e-3f));
     EXPECT_TRUE(Physics2D::Raycast({kMaxCoordinate - 2.f, 0.f}, {1.f, 0.f}, kInf));
