@@ -86,8 +86,9 @@ bool InBroadPhase(const TriggerShapes::Entry& entry) {
 // counting once past `budget`, so refusing a collider in a pile costs no more than the budget.
 class PairCountingSink final : public ShapeSink {
 public:
-    PairCountingSink(const b2World& world, const TriggerShapes& triggers, const b2Transform& at, std::size_t budget)
-        : world_(world), triggers_(triggers), at_(at), budget_(budget) {
+    PairCountingSink(const b2World& world, const TriggerShapes& staticTriggers, const TriggerShapes& movingTriggers, const b2Transform& at,
+                     std::size_t budget)
+        : world_(world), staticTriggers_(staticTriggers), movingTriggers_(movingTriggers), at_(at), budget_(budget) {
         counter_.stopAfter = budget;
     }
     void Add(const b2Shape& shape) override {
@@ -98,10 +99,9 @@ public:
         box.lowerBound -= margin;
         box.upperBound += margin;
         world_.QueryAABB(&counter_, box);
-        if (counter_.count > counter_.stopAfter) return;
-        triggers_.Query(box, [this](const TriggerShapes::Entry& entry) {
-            return !InBroadPhase(entry) || counter_.ReportFixture(nullptr);
-        });
+        auto count = [this](const TriggerShapes::Entry& entry) { return !InBroadPhase(entry) || counter_.ReportFixture(nullptr); };
+        if (counter_.count <= counter_.stopAfter) staticTriggers_.Query(box, count);
+        if (counter_.count <= counter_.stopAfter) movingTriggers_.Query(box, count);
     }
     std::size_t pairs() const { return counter_.count; }
     bool overBudget() const { return counter_.count > budget_; }
@@ -113,7 +113,8 @@ private:
         bool ReportFixture(b2Fixture*) override { return ++count <= stopAfter; }
     };
     const b2World& world_;
-    const TriggerShapes& triggers_;
+    const TriggerShapes& staticTriggers_;
+    const TriggerShapes& movingTriggers_;
     b2Transform at_;
     std::size_t budget_;
     Counter counter_;
@@ -243,7 +244,7 @@ void PhysicsWorld::AttachCollider(Collider2D& collider) {
     }
 
     const std::size_t budget = maxBroadPhasePairs_ - std::min(broadPhasePairs_, maxBroadPhasePairs_);
-    PairCountingSink counting(*world_, triggerShapes_, at, budget);
+    PairCountingSink counting(*world_, staticTriggers_, movingTriggers_, at, budget);
     CheckFor(collider, [&] { collider.BuildShape(center, angle, scale, counting); });
     if (counting.overBudget())
         throw ArgumentError(Describe(collider) + " overlaps too many colliders: the broad phase would pair it with more than the " +
@@ -252,7 +253,7 @@ void PhysicsWorld::AttachCollider(Collider2D& collider) {
 
     collider.attachedBody_ = rb;
     if (collider.isTrigger) {
-        TriggerSink sink(triggerShapes_, collider, at);
+        TriggerSink sink(TriggersLike(collider), collider, at);
         collider.BuildShape(center, angle, scale, sink);
         collider.triggerId_ = sink.id;
         if (rb) ++rb->attachedTriggers_;
@@ -282,7 +283,7 @@ void PhysicsWorld::DetachCollider(Collider2D& collider) {
     if (!collider.isAttached()) return;
     Rigidbody2D* rb = collider.attachedBody_;
     if (collider.triggerId_ >= 0) {
-        triggerShapes_.Remove(collider.triggerId_);
+        TriggersLike(collider).Remove(collider.triggerId_);
         collider.triggerId_ = -1;
         if (rb) --rb->attachedTriggers_;
     } else if (collider.ownBody_) {
@@ -320,7 +321,7 @@ void PhysicsWorld::WeighTriggers(Rigidbody2D& rb) {
         const Collider2D* collider = *it;
         if (!collider || collider->attachedBody_ != &rb) continue;
         b2MassData part;
-        if (collider->triggerId_ >= 0) triggerShapes_[collider->triggerId_].Shape().ComputeMass(&part, kDensity);
+        if (collider->triggerId_ >= 0) movingTriggers_[collider->triggerId_].Shape().ComputeMass(&part, kDensity);
         else collider->fixture_->GetMassData(&part);
         total.mass += part.mass;
         total.center += part.mass * part.center;
@@ -329,6 +330,10 @@ void PhysicsWorld::WeighTriggers(Rigidbody2D& rb) {
     if (total.mass <= 0.f) return;
     total.center *= 1.f / total.mass;
     body.SetMassData(&total);
+}
+
+TriggerShapes& PhysicsWorld::TriggersLike(const Collider2D& trigger) {
+    return trigger.attachedRigidbody() ? movingTriggers_ : staticTriggers_;
 }
 
 void PhysicsWorld::CloseGapsInColliders() {
@@ -358,9 +363,9 @@ void PhysicsWorld::SyncTransformsToBodies() {
         const Vector3 position = transform.position();
         const float angle = transform.rotation() * kDegreesToRadians;
         const b2Transform at(b2Vec2(position.x, position.y), b2Rot(angle));
-        const b2Transform& current = triggerShapes_[triggerId].at;
+        const b2Transform& current = staticTriggers_[triggerId].at;
         if (current.p == at.p && current.q.s == at.q.s && current.q.c == at.q.c) return;
-        if (inWorld(transform, position, angle)) triggerShapes_.Place(triggerId, at);
+        if (inWorld(transform, position, angle)) staticTriggers_.Place(triggerId, at);
     };
     for (Rigidbody2D* rb : bodies_) {
         if (!rb->simulated) continue;
@@ -378,7 +383,7 @@ void PhysicsWorld::SyncTransformsToBodies() {
 void PhysicsWorld::PlaceTriggersOnBodies() {
     for (Collider2D* collider : colliders_)
         if (collider->triggerId_ >= 0 && collider->attachedBody_)
-            triggerShapes_.Place(collider->triggerId_, collider->attachedBody_->body_->GetTransform());
+            movingTriggers_.Place(collider->triggerId_, collider->attachedBody_->body_->GetTransform());
 }
 
 void PhysicsWorld::SyncBodiesToTransforms() {
@@ -445,10 +450,11 @@ void PhysicsWorld::UpdateOverlaps() {
     for (Collider2D* trigger : colliders_) {
         if (!trigger->isTrigger || !trigger->isActiveAndEnabled()) continue;
         search.trigger = trigger;
-        search.shape = &triggerShapes_[trigger->triggerId_];
+        search.shape = &TriggersLike(*trigger)[trigger->triggerId_];
         const b2AABB box = search.shape->Box();
         world_->QueryAABB(&search, box);
-        triggerShapes_.Query(box, search);
+        movingTriggers_.Query(box, search);
+        if (trigger->attachedBody_) staticTriggers_.Query(box, search);
     }
 
     for (auto& [key, state] : pairs_) state.physical = false;
@@ -559,12 +565,14 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vector2 center, float ra
     b2AABB box;
     circle.ComputeAABB(&box, at, 0);
     world_->QueryAABB(&query, box);
-    triggerShapes_.Query(box, [&](const TriggerShapes::Entry& entry) {
+    auto consider = [&](const TriggerShapes::Entry& entry) {
         if (InBroadPhase(entry) && entry.collider->isActiveAndEnabled() && mask.Contains(entry.collider->gameObject().layer()) &&
             b2TestOverlap(&circle, 0, &entry.Shape(), 0, at, entry.at))
             query.found.push_back(entry.collider);
         return true;
-    });
+    };
+    staticTriggers_.Query(box, consider);
+    movingTriggers_.Query(box, consider);
     return query.found;
 }
 

@@ -76,13 +76,18 @@ private:
     void PlaceTriggersOnBodies();
     void UpdateOverlaps();
     void WeighTriggers(Rigidbody2D& body);
+    // The set a trigger's shape is in: the moving triggers for one on a body.
+    TriggerShapes& TriggersLike(const Collider2D& trigger);
     void CloseGapsInColliders();
     void ReattachCollidersBelow(Rigidbody2D& body);
     static void Deliver(Collider2D& trigger, Collider2D& other, bool entering);
 
     const Layers& layers_;
     std::unique_ptr<b2World> world_;
-    TriggerShapes triggerShapes_;
+    // Apart, because a trigger without a body can pair only with triggers on bodies: it need
+    // not search the others.
+    TriggerShapes staticTriggers_;
+    TriggerShapes movingTriggers_;
     std::vector<Rigidbody2D*> bodies_;
     // In the order they were attached; a detached one leaves a null until the next step.
     std::vector<Collider2D*> colliders_;
