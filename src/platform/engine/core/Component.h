@@ -58,13 +58,13 @@ public:
     bool isActiveAndEnabled() const { return live_; }
 
     template <class T>
-    T* GetComponent() const;
+    [[nodiscard]] T* GetComponent() const;
     template <class T>
-    std::vector<T*> GetComponents() const;
+    [[nodiscard]] std::vector<T*> GetComponents() const;
     template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
+    [[nodiscard]] T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    [[nodiscard]] std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
     // Runs the routine's first part now, then resumes it from the engine's frame. The routine
     // belongs to this component: it ends when this object is deactivated or destroyed.

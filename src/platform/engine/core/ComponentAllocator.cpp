@@ -3,9 +3,10 @@
 #include <sanitizer/asan_interface.h>
 
 #include <array>
-#include <cassert>
 #include <cstdint>
 #include <new>
+
+#include "platform/engine/core/Assert.h"
 
 namespace engine {
 namespace {
@@ -64,7 +65,7 @@ SlabHeader* NewSlab() {
 }
 
 void DeleteSlab(SlabHeader* slab) {
-    assert(slab->liveBlocks == 0 && "a slab is returned only once every block in it is released");
+    BX_ASSERT(slab->liveBlocks == 0, "a slab is returned only once every block in it is released");
     ASAN_UNPOISON_MEMORY_REGION(slab, kSlabBytes);
     ::operator delete(slab, std::align_val_t{kSlabBytes});
     --State().held;
@@ -108,7 +109,7 @@ void ComponentAllocator::Release(void* block, std::size_t size) noexcept {
     }
     SizeClass& sizeClass = State().classes[ClassOf(size)];
     SlabHeader& slab = SlabOf(block);
-    assert(slab.liveBlocks > 0 && "a block is released once");
+    BX_ASSERT(slab.liveBlocks > 0, "a block is released once");
     --slab.liveBlocks;
     if (kReusesReleasedBlocks) sizeClass.free = ::new (block) FreeBlock{sizeClass.free};
     ASAN_POISON_MEMORY_REGION(block, ClassOf(size) * kGranule);

@@ -43,7 +43,7 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     static Engine& Current();
-    static Engine* TryCurrent();
+    [[nodiscard]] static Engine* TryCurrent();
 
     // One frame: time, Start, physics and triggers, Update, LateUpdate, routines, then pending
     // destructions and a pending scene change. `dt` lies in [0, kMaxFrameSeconds] (else
@@ -79,7 +79,7 @@ public:
 
     // Active objects of every loaded scene, in creation order.
     template <class T>
-    T* FindObjectOfType() {
+    [[nodiscard]] T* FindObjectOfType() {
         T* found = nullptr;
         ForEachActiveObject([&](GameObject& o) {
             if (!found) found = o.GetComponent<T>();
@@ -88,7 +88,7 @@ public:
         return found;
     }
     template <class T>
-    std::vector<T*> FindObjectsOfType() {
+    [[nodiscard]] std::vector<T*> FindObjectsOfType() {
         std::vector<T*> found;
         ForEachActiveObject([&](GameObject& o) {
             for (T* c : o.GetComponents<T>()) found.push_back(c);

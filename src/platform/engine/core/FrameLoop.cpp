@@ -2,12 +2,17 @@
 
 #include <algorithm>
 
+#include "platform/engine/core/Assert.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/StepGuard.h"
 
 namespace engine {
 
 void FrameLoop::Register(Component& component) {
+    BX_ASSERT(component.updateSlot_ == Component::kNoSlot && component.lateUpdateSlot_ == Component::kNoSlot,
+              "a component is registered with the frame loop once");
+    BX_ASSERT(updates_.size() < Component::kNoSlot && lateUpdates_.size() < Component::kNoSlot,
+              "a slot index fits its 32 bits without becoming kNoSlot");
     if (component.wantsUpdate_) {
         component.updateSlot_ = static_cast<std::uint32_t>(updates_.size());
         updates_.push_back(&component);
@@ -20,11 +25,15 @@ void FrameLoop::Register(Component& component) {
 
 void FrameLoop::Unregister(Component& component) {
     if (component.updateSlot_ != Component::kNoSlot) {
+        BX_ASSERT(component.updateSlot_ < updates_.size() && updates_[component.updateSlot_] == &component,
+                  "a component's Update slot holds that component");
         updates_[component.updateSlot_] = nullptr;
         component.updateSlot_ = Component::kNoSlot;
         dirty_ = true;
     }
     if (component.lateUpdateSlot_ != Component::kNoSlot) {
+        BX_ASSERT(component.lateUpdateSlot_ < lateUpdates_.size() && lateUpdates_[component.lateUpdateSlot_] == &component,
+                  "a component's LateUpdate slot holds that component");
         lateUpdates_[component.lateUpdateSlot_] = nullptr;
         component.lateUpdateSlot_ = Component::kNoSlot;
         dirty_ = true;
@@ -68,6 +77,7 @@ void FrameLoop::RunPass(std::vector<Component*>& list, bool Component::*wantsSte
         if (!c || !c->live_ || !c->started_) continue;
         Guarded(*c, stepName, [c] { (c->*Step)(); });
         if (!(c->*wantsStep) && list[i] == c) {
+            BX_ASSERT(c->*slot == i, "a component leaving a per-frame list leaves its own slot");
             list[i] = nullptr;
             c->*slot = Component::kNoSlot;
             dirty_ = true;

@@ -27,7 +27,7 @@ public:
     void set_name(std::string name) { name_ = std::move(name); }
     const std::string& tag() const { return tag_; }
     void set_tag(std::string tag) { tag_ = std::move(tag); }
-    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+    [[nodiscard]] bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
     void set_layer(int layer);
 
@@ -41,7 +41,7 @@ public:
     Scene* scene() const { return scene_; }
     GameObject* parent() const { return parent_; }
     std::span<const std::unique_ptr<GameObject>> children() const { return children_; }
-    GameObject* FindChild(std::string_view name) const;
+    [[nodiscard]] GameObject* FindChild(std::string_view name) const;
     // Moves this object under another one (or to the root of its scene with nullptr).
     void SetParent(GameObject* parent, bool worldPositionStays = true);
     // The names from the root down to this object, joined by '/'.
@@ -60,14 +60,14 @@ public:
     }
 
     template <class T>
-    T* GetComponent() const {
+    [[nodiscard]] T* GetComponent() const {
         for (std::size_t i = 0; i < componentTypes_.size(); ++i)
             if (ComponentMatcher<T>::Matches(componentTypes_[i], components_[i].get())) return Cast<T>(components_[i].get());
         return nullptr;
     }
 
     template <class T>
-    std::vector<T*> GetComponents() const {
+    [[nodiscard]] std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (std::size_t i = 0; i < componentTypes_.size(); ++i)
             if (ComponentMatcher<T>::Matches(componentTypes_[i], components_[i].get())) found.push_back(Cast<T>(components_[i].get()));
@@ -75,7 +75,7 @@ public:
     }
 
     template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const {
+    [[nodiscard]] T* GetComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy_) return nullptr;
         if (T* own = GetComponent<T>()) return own;
         for (const auto& child : children_)
@@ -84,7 +84,7 @@ public:
     }
 
     template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    [[nodiscard]] std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> found;
         CollectInChildren(found, includeInactive);
         return found;

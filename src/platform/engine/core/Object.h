@@ -23,7 +23,7 @@ struct ObjectSlot {
 
 class ObjectTable {
 public:
-    static Object* Resolve(ObjectHandle h) {
+    [[nodiscard]] static Object* Resolve(ObjectHandle h) {
         if (h.index >= slots_.size()) return nullptr;
         const ObjectSlot& s = slots_[h.index];
         return s.generation == h.generation ? s.object : nullptr;

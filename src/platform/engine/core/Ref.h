@@ -23,7 +23,7 @@ public:
         requires std::is_convertible_v<U*, T*>
     Ref(const Ref<U>& other) : Ref(other.get()) {}  // NOLINT: upcast like a pointer
 
-    T* get() const {
+    [[nodiscard]] T* get() const {
         static_assert(std::is_base_of_v<Object, T>, "Ref names engine objects only");
         return static_cast<T*>(ObjectTable::Resolve(handle_));
     }

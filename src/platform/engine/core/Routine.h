@@ -25,8 +25,8 @@ void LeaveNestedRoutine(std::coroutine_handle<> parent);
 // A timed routine: a C++20 coroutine that waits for the next frame or for seconds of game time
 // between its steps. Making one runs nothing; Component::StartCoroutine runs its first part at
 // once and hands it to the engine's frame. A routine can await another one, which then runs to
-// its end before the first goes on.
-class Routine {
+// its end before the first goes on. A routine made and dropped never runs, hence [[nodiscard]].
+class [[nodiscard]] Routine {
 public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
@@ -69,9 +69,9 @@ public:
         if (handle_) handle_.destroy();
     }
 
-    bool valid() const { return static_cast<bool>(handle_); }
+    [[nodiscard]] bool valid() const { return static_cast<bool>(handle_); }
     // Gives up ownership of the coroutine frame (the scheduler takes it).
-    Handle Release() { return std::exchange(handle_, {}); }
+    [[nodiscard]] Handle Release() { return std::exchange(handle_, {}); }
 
     // Awaiting a routine runs it, nested, until it ends; its failure passes on to the awaiter.
     bool await_ready() const noexcept { return !handle_ || handle_.done(); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/core/Assert.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Errors.h"
 #include "platform/engine/core/StepGuard.h"
@@ -47,6 +48,8 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine, std::in
 }
 
 void RoutineScheduler::Run(std::size_t index) {
+    BX_ASSERT(index < records_.size(), "a routine runs from one of the scheduler's records");
+    BX_ASSERT(!records_[index].running && records_[index].root, "a routine is resumed only while suspended and not yet destroyed");
     const std::ptrdiff_t previous = current_;
     current_ = static_cast<std::ptrdiff_t>(index);
     records_[index].running = true;
@@ -78,6 +81,8 @@ void RoutineScheduler::End(Record& record) {
 
 void RoutineScheduler::SuspendCurrent(detail::RoutineWait wait, float seconds) {
     if (current_ < 0) throw EngineError("a routine waited outside the engine's routine pass");
+    BX_ASSERT(static_cast<std::size_t>(current_) < records_.size() && records_[static_cast<std::size_t>(current_)].running,
+              "the current routine's record is a running one");
     Record& record = records_[static_cast<std::size_t>(current_)];
     record.wait = wait;
     record.remaining = seconds;
@@ -85,7 +90,10 @@ void RoutineScheduler::SuspendCurrent(detail::RoutineWait wait, float seconds) {
 }
 
 void RoutineScheduler::SetCurrentLeaf(std::coroutine_handle<> leaf) {
-    if (current_ >= 0) records_[static_cast<std::size_t>(current_)].leaf = leaf;
+    if (current_ < 0) return;
+    BX_ASSERT(static_cast<std::size_t>(current_) < records_.size() && records_[static_cast<std::size_t>(current_)].running,
+              "the current routine's record is a running one");
+    records_[static_cast<std::size_t>(current_)].leaf = leaf;
 }
 
 void RoutineScheduler::Stop(RoutineHandle routine) {

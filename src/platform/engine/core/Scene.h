@@ -27,10 +27,10 @@ public:
     std::unique_ptr<GameObject> DetachRoot(GameObject& object);
 
     void SetId(const std::string& id, GameObject& object) { ids_[id] = Ref<GameObject>(object); }
-    GameObject* FindById(const std::string& id) const;
+    [[nodiscard]] GameObject* FindById(const std::string& id) const;
     const std::map<std::string, Ref<GameObject>, std::less<>>& ids() const { return ids_; }
     // A '/'-separated path of names from a root object ("Arena/Left"); the first match wins.
-    GameObject* FindByPath(std::string_view path) const;
+    [[nodiscard]] GameObject* FindByPath(std::string_view path) const;
 
 private:
     std::string name_;

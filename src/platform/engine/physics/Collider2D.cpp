@@ -9,7 +9,7 @@ void Collider2D::OnEnable() { Engine::Current().physics().AttachCollider(*this);
 void Collider2D::OnDisable() { Engine::Current().physics().DetachCollider(*this); }
 
 void Collider2D::OnValidate() {
-    if (!fixture_) return;
+    if (!isAttached()) return;
     PhysicsWorld& world = Engine::Current().physics();
     world.DetachCollider(*this);
     world.AttachCollider(*this);

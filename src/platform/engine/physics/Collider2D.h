@@ -32,8 +32,12 @@ public:
     void OnValidate() override;
 
     // The body this collider moves with, if any (static scenery has none).
-    Rigidbody2D* attachedRigidbody() const { return attachedBody_; }
-    b2Fixture* fixture() const { return fixture_; }
+    [[nodiscard]] Rigidbody2D* attachedRigidbody() const { return attachedBody_; }
+    // Whether the physics world holds its shape: a solid one as a Box2D fixture, a trigger among
+    // the world's trigger shapes (Box2D never sees triggers).
+    [[nodiscard]] bool isAttached() const { return fixture_ || triggerId_ >= 0; }
+    // The Box2D fixture of an attached solid collider; none for a trigger.
+    [[nodiscard]] b2Fixture* fixture() const { return fixture_; }
 
     // The shape in the body's frame: `center` and `angle` place it, `scale` sizes it.
     virtual void BuildShape(Vector2 center, float angle, Vector2 scale, class ShapeSink& sink) const = 0;
@@ -43,6 +47,8 @@ private:
     b2Fixture* fixture_ = nullptr;
     b2Body* ownBody_ = nullptr;
     Rigidbody2D* attachedBody_ = nullptr;
+    // Its id among the world's trigger shapes, while an attached trigger.
+    int triggerId_ = -1;
     // The broad-phase pairs counted when it was attached (see kMaxBroadPhasePairs).
     std::size_t broadPhasePairs_ = 0;
     // Its place in the world's list of colliders.

@@ -7,12 +7,12 @@
 #include <box2d/b2_world_callbacks.h>
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 #include <limits>
 #include <numbers>
 #include <string>
 
+#include "platform/engine/core/Assert.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/EngineLimits.h"
 #include "platform/engine/core/Errors.h"
@@ -41,17 +41,17 @@ Rigidbody2D* BodyFor(const Collider2D& collider) {
     return nullptr;
 }
 
+// The density of every collider's shape, the trigger shapes' included.
+constexpr float kDensity = 1.f;
+
 class FixtureSink final : public ShapeSink {
 public:
     FixtureSink(b2Body& body, Collider2D& collider) : body_(body), collider_(collider) {}
     void Add(const b2Shape& shape) override {
         b2FixtureDef def;
         def.shape = &shape;
-        def.density = 1.f;
+        def.density = kDensity;
         def.friction = 0.f;
-        def.isSensor = collider_.isTrigger;
-        // Overlaps with triggers are the engine's own work; Box2D need not make contacts for them.
-        if (collider_.isTrigger) def.filter.maskBits = 0;
         def.userData.pointer = reinterpret_cast<uintptr_t>(&collider_);
         fixture = body_.CreateFixture(&def);
     }
@@ -62,22 +62,46 @@ private:
     Collider2D& collider_;
 };
 
+class TriggerSink final : public ShapeSink {
+public:
+    TriggerSink(TriggerShapes& shapes, Collider2D& collider, const b2Transform& at) : shapes_(shapes), collider_(collider), at_(at) {}
+    void Add(const b2Shape& shape) override { id = shapes_.Add(collider_, shape, at_); }
+    int id = -1;
+
+private:
+    TriggerShapes& shapes_;
+    Collider2D& collider_;
+    b2Transform at_;
+};
+
+// A trigger on a body that is not simulated is out of the broad phase, as its fixture was in
+// Box2D's: no other collider finds it.
+bool InBroadPhase(const TriggerShapes::Entry& entry) {
+    const Rigidbody2D* body = entry.collider->attachedRigidbody();
+    return !body || body->body()->IsEnabled();
+}
+
 // Counts, before a collider's fixtures exist, the proxies the broad phase will pair them with:
 // those whose fattened boxes overlap the fattened boxes the new shapes will get. It stops
 // counting once past `budget`, so refusing a collider in a pile costs no more than the budget.
 class PairCountingSink final : public ShapeSink {
 public:
-    PairCountingSink(const b2World& world, const b2Transform& at, std::size_t budget) : world_(world), at_(at), budget_(budget) {
+    PairCountingSink(const b2World& world, const TriggerShapes& staticTriggers, const TriggerShapes& movingTriggers, const b2Transform& at,
+                     std::size_t budget)
+        : world_(world), staticTriggers_(staticTriggers), movingTriggers_(movingTriggers), at_(at), budget_(budget) {
         counter_.stopAfter = budget;
     }
     void Add(const b2Shape& shape) override {
         b2AABB box;
         shape.ComputeAABB(&box, at_, 0);
-        assert(box.IsValid() && "a collider's shape was checked before it reaches the broad phase");
+        BX_ASSERT(box.IsValid(), "a collider's shape was checked before it reaches the broad phase");
         const b2Vec2 margin(b2_aabbExtension, b2_aabbExtension);
         box.lowerBound -= margin;
         box.upperBound += margin;
         world_.QueryAABB(&counter_, box);
+        auto count = [this](const TriggerShapes::Entry& entry) { return !InBroadPhase(entry) || counter_.ReportFixture(nullptr); };
+        if (counter_.count <= counter_.stopAfter) staticTriggers_.Query(box, count);
+        if (counter_.count <= counter_.stopAfter) movingTriggers_.Query(box, count);
     }
     std::size_t pairs() const { return counter_.count; }
     bool overBudget() const { return counter_.count > budget_; }
@@ -89,6 +113,8 @@ private:
         bool ReportFixture(b2Fixture*) override { return ++count <= stopAfter; }
     };
     const b2World& world_;
+    const TriggerShapes& staticTriggers_;
+    const TriggerShapes& movingTriggers_;
     b2Transform at_;
     std::size_t budget_;
     Counter counter_;
@@ -171,7 +197,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
 void PhysicsWorld::ReattachCollidersBelow(Rigidbody2D& rb) {
     std::vector<Collider2D*> moved;
     for (Collider2D* collider : rb.gameObject().GetComponentsInChildren<Collider2D>())
-        if (collider->fixture_ && collider->attachedBody_ != &rb && BodyFor(*collider) == &rb) moved.push_back(collider);
+        if (collider->isAttached() && collider->attachedBody_ != &rb && BodyFor(*collider) == &rb) moved.push_back(collider);
     for (Collider2D* collider : moved) {
         DetachCollider(*collider);
         Guarded([&] { AttachCollider(*collider); });
@@ -179,7 +205,7 @@ void PhysicsWorld::ReattachCollidersBelow(Rigidbody2D& rb) {
 }
 
 void PhysicsWorld::AttachCollider(Collider2D& collider) {
-    if (collider.fixture_) return;
+    if (collider.isAttached()) return;
     const Transform& transform = collider.transform();
     const Vector3 scale3 = transform.lossyScale();
     const Vector2 scale{scale3.x, scale3.y};
@@ -218,38 +244,54 @@ void PhysicsWorld::AttachCollider(Collider2D& collider) {
     }
 
     const std::size_t budget = maxBroadPhasePairs_ - std::min(broadPhasePairs_, maxBroadPhasePairs_);
-    PairCountingSink counting(*world_, at, budget);
+    PairCountingSink counting(*world_, staticTriggers_, movingTriggers_, at, budget);
     CheckFor(collider, [&] { collider.BuildShape(center, angle, scale, counting); });
     if (counting.overBudget())
         throw ArgumentError(Describe(collider) + " overlaps too many colliders: the broad phase would pair it with more than the " +
                             std::to_string(budget) + " pairs left of the limit of " + std::to_string(maxBroadPhasePairs_) +
                             " broad-phase pairs (kMaxBroadPhasePairs)");
 
-    b2Body* body = nullptr;
-    if (rb) {
-        body = rb->body_;
-        collider.attachedBody_ = rb;
+    collider.attachedBody_ = rb;
+    if (collider.isTrigger) {
+        TriggerSink sink(TriggersLike(collider), collider, at);
+        collider.BuildShape(center, angle, scale, sink);
+        collider.triggerId_ = sink.id;
+        if (rb) ++rb->attachedTriggers_;
     } else {
-        b2BodyDef def;
-        def.type = b2_staticBody;
-        def.position.Set(position.x, position.y);
-        def.angle = rotation;
-        body = collider.ownBody_ = world_->CreateBody(&def);
-        collider.attachedBody_ = nullptr;
+        b2Body* body = nullptr;
+        if (rb) {
+            body = rb->body_;
+        } else {
+            b2BodyDef def;
+            def.type = b2_staticBody;
+            def.position.Set(position.x, position.y);
+            def.angle = rotation;
+            body = collider.ownBody_ = world_->CreateBody(&def);
+        }
+        FixtureSink sink(*body, collider);
+        collider.BuildShape(center, angle, scale, sink);
+        collider.fixture_ = sink.fixture;
     }
-    FixtureSink sink(*body, collider);
-    collider.BuildShape(center, angle, scale, sink);
-    collider.fixture_ = sink.fixture;
     collider.broadPhasePairs_ = counting.pairs();
     broadPhasePairs_ += counting.pairs();
     collider.worldIndex_ = colliders_.size();
     colliders_.push_back(&collider);
+    if (rb && rb->attachedTriggers_ > 0) WeighTriggers(*rb);
 }
 
 void PhysicsWorld::DetachCollider(Collider2D& collider) {
-    if (!collider.fixture_) return;
-    if (collider.ownBody_) world_->DestroyBody(collider.ownBody_);
-    else collider.fixture_->GetBody()->DestroyFixture(collider.fixture_);
+    if (!collider.isAttached()) return;
+    Rigidbody2D* rb = collider.attachedBody_;
+    if (collider.triggerId_ >= 0) {
+        TriggersLike(collider).Remove(collider.triggerId_);
+        collider.triggerId_ = -1;
+        if (rb) --rb->attachedTriggers_;
+    } else if (collider.ownBody_) {
+        world_->DestroyBody(collider.ownBody_);
+    } else {
+        collider.fixture_->GetBody()->DestroyFixture(collider.fixture_);
+    }
+    const bool weighed = rb && (collider.isTrigger || rb->attachedTriggers_ > 0);
     collider.fixture_ = nullptr;
     collider.ownBody_ = nullptr;
     collider.attachedBody_ = nullptr;
@@ -259,6 +301,39 @@ void PhysicsWorld::DetachCollider(Collider2D& collider) {
     // colliders one by one would otherwise shift the list once per collider.
     colliders_[collider.worldIndex_] = nullptr;
     ++gapsInColliders_;
+    if (weighed) WeighTriggers(*rb);
+}
+
+// Box2D weighs the fixtures it holds; a body's trigger shapes weigh as well, as they did when they
+// were fixtures of it. The masses are summed in the order Box2D sums its fixtures (the newest
+// first), so a body weighs to the last bit what it did then.
+void PhysicsWorld::WeighTriggers(Rigidbody2D& rb) {
+    b2Body& body = *rb.body_;
+    if (body.GetType() != b2_dynamicBody || rb.attachedTriggers_ == 0) {
+        body.ResetMassData();
+        return;
+    }
+    b2MassData total;
+    total.mass = 0.f;
+    total.center.SetZero();
+    total.I = 0.f;
+    for (auto it = colliders_.rbegin(); it != colliders_.rend(); ++it) {
+        const Collider2D* collider = *it;
+        if (!collider || collider->attachedBody_ != &rb) continue;
+        b2MassData part;
+        if (collider->triggerId_ >= 0) movingTriggers_[collider->triggerId_].Shape().ComputeMass(&part, kDensity);
+        else collider->fixture_->GetMassData(&part);
+        total.mass += part.mass;
+        total.center += part.mass * part.center;
+        total.I += part.I;
+    }
+    if (total.mass <= 0.f) return;
+    total.center *= 1.f / total.mass;
+    body.SetMassData(&total);
+}
+
+TriggerShapes& PhysicsWorld::TriggersLike(const Collider2D& trigger) {
+    return trigger.attachedRigidbody() ? movingTriggers_ : staticTriggers_;
 }
 
 void PhysicsWorld::CloseGapsInColliders() {
@@ -269,19 +344,28 @@ void PhysicsWorld::CloseGapsInColliders() {
 }
 
 void PhysicsWorld::SyncTransformsToBodies() {
-    auto follow = [](b2Body& body, const Transform& transform) {
+    // Each setter checks its own value, but a parent moved, turned or scaled far enough can still
+    // carry a child out of the world: its body, or its trigger shape, then stays where it was.
+    auto inWorld = [](const Transform& transform, Vector3 position, float angle) {
+        if (IsWithin(position.xy(), kMaxCoordinate) && std::isfinite(angle)) return true;
+        Log::Error("'" + transform.gameObject().Path() + "' is outside the world (each coordinate within ±" +
+                   std::to_string(static_cast<long>(kMaxCoordinate)) + "); its body stays where it was");
+        return false;
+    };
+    auto follow = [&](b2Body& body, const Transform& transform) {
         const Vector3 position = transform.position();
         const float angle = transform.rotation() * kDegreesToRadians;
         const b2Vec2 current = body.GetPosition();
         if (current.x == position.x && current.y == position.y && body.GetAngle() == angle) return;
-        // Each setter checks its own value, but a parent moved, turned or scaled far enough can
-        // still carry a child out of the world: its body then stays where it was.
-        if (!IsWithin(position.xy(), kMaxCoordinate) || !std::isfinite(angle)) {
-            Log::Error("'" + transform.gameObject().Path() + "' is outside the world (each coordinate within ±" +
-                       std::to_string(static_cast<long>(kMaxCoordinate)) + "); its body stays where it was");
-            return;
-        }
-        body.SetTransform(b2Vec2(position.x, position.y), angle);
+        if (inWorld(transform, position, angle)) body.SetTransform(b2Vec2(position.x, position.y), angle);
+    };
+    auto place = [&](int triggerId, const Transform& transform) {
+        const Vector3 position = transform.position();
+        const float angle = transform.rotation() * kDegreesToRadians;
+        const b2Transform at(b2Vec2(position.x, position.y), b2Rot(angle));
+        const b2Transform& current = staticTriggers_[triggerId].at;
+        if (current.p == at.p && current.q.s == at.q.s && current.q.c == at.q.c) return;
+        if (inWorld(transform, position, angle)) staticTriggers_.Place(triggerId, at);
     };
     for (Rigidbody2D* rb : bodies_) {
         if (!rb->simulated) continue;
@@ -290,8 +374,16 @@ void PhysicsWorld::SyncTransformsToBodies() {
         // skips it (its broad-phase box still moved with it above).
         if (rb->bodyType == RigidbodyType2D::Kinematic && rb->pendingVelocity_ == Vector2{}) rb->body_->SetAwake(false);
     }
-    for (Collider2D* collider : colliders_)
+    for (Collider2D* collider : colliders_) {
         if (collider->ownBody_) follow(*collider->ownBody_, collider->transform());
+        else if (collider->triggerId_ >= 0 && !collider->attachedBody_) place(collider->triggerId_, collider->transform());
+    }
+}
+
+void PhysicsWorld::PlaceTriggersOnBodies() {
+    for (Collider2D* collider : colliders_)
+        if (collider->triggerId_ >= 0 && collider->attachedBody_)
+            movingTriggers_.Place(collider->triggerId_, collider->attachedBody_->body_->GetTransform());
 }
 
 void PhysicsWorld::SyncBodiesToTransforms() {
@@ -325,37 +417,44 @@ void PhysicsWorld::Step(float deltaTime) {
     SyncTransformsToBodies();
     world_->Step(deltaTime, 8, 3);
     SyncBodiesToTransforms();
+    PlaceTriggersOnBodies();
     UpdateOverlaps();
 }
 
 void PhysicsWorld::UpdateOverlaps() {
-    struct Query final : b2QueryCallback {
+    // The colliders overlapping one trigger: solid ones from Box2D's broad phase, other triggers
+    // from the trigger shapes'.
+    struct Search final : b2QueryCallback {
         Collider2D* trigger = nullptr;
-        const b2Fixture* fixture = nullptr;
+        const TriggerShapes::Entry* shape = nullptr;
         std::vector<PairKey>* found = nullptr;
         bool ReportFixture(b2Fixture* candidate) override {
-            if (candidate == fixture) return true;
-            Collider2D* other = ColliderOf(candidate);
-            if (!other->isActiveAndEnabled()) return true;
-            // Static scenery never enters a trigger: one of the two must move with a body.
-            if (!trigger->attachedRigidbody() && !other->attachedRigidbody()) return true;
-            if (b2TestOverlap(fixture->GetShape(), 0, candidate->GetShape(), 0, fixture->GetBody()->GetTransform(),
-                              candidate->GetBody()->GetTransform()))
-                found->push_back({trigger->handle(), other->handle()});
+            Consider(*ColliderOf(candidate), *candidate->GetShape(), candidate->GetBody()->GetTransform());
             return true;
+        }
+        bool operator()(const TriggerShapes::Entry& candidate) {
+            if (candidate.collider != trigger && InBroadPhase(candidate)) Consider(*candidate.collider, candidate.Shape(), candidate.at);
+            return true;
+        }
+        void Consider(Collider2D& other, const b2Shape& otherShape, const b2Transform& otherAt) {
+            if (!other.isActiveAndEnabled()) return;
+            // Static scenery never enters a trigger: one of the two must move with a body.
+            if (!trigger->attachedRigidbody() && !other.attachedRigidbody()) return;
+            if (b2TestOverlap(&shape->Shape(), 0, &otherShape, 0, shape->at, otherAt)) found->push_back({trigger->handle(), other.handle()});
         }
     };
 
     std::vector<PairKey> overlapping;
-    Query query;
-    query.found = &overlapping;
+    Search search;
+    search.found = &overlapping;
     for (Collider2D* trigger : colliders_) {
         if (!trigger->isTrigger || !trigger->isActiveAndEnabled()) continue;
-        query.trigger = trigger;
-        query.fixture = trigger->fixture_;
-        b2AABB box;
-        trigger->fixture_->GetShape()->ComputeAABB(&box, trigger->fixture_->GetBody()->GetTransform(), 0);
-        world_->QueryAABB(&query, box);
+        search.trigger = trigger;
+        search.shape = &TriggersLike(*trigger)[trigger->triggerId_];
+        const b2AABB box = search.shape->Box();
+        world_->QueryAABB(&search, box);
+        movingTriggers_.Query(box, search);
+        if (trigger->attachedBody_) staticTriggers_.Query(box, search);
     }
 
     for (auto& [key, state] : pairs_) state.physical = false;
@@ -424,7 +523,7 @@ RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float dist
         RaycastHit2D hit;
         float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
             Collider2D* collider = ColliderOf(fixture);
-            if (fixture->IsSensor() || !collider->isActiveAndEnabled() || !mask.Contains(collider->gameObject().layer())) return -1.f;
+            if (!collider->isActiveAndEnabled() || !mask.Contains(collider->gameObject().layer())) return -1.f;
             hit.collider = collider;
             hit.point = {point.x, point.y};
             hit.normal = {normal.x, normal.y};
@@ -466,6 +565,14 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vector2 center, float ra
     b2AABB box;
     circle.ComputeAABB(&box, at, 0);
     world_->QueryAABB(&query, box);
+    auto consider = [&](const TriggerShapes::Entry& entry) {
+        if (InBroadPhase(entry) && entry.collider->isActiveAndEnabled() && mask.Contains(entry.collider->gameObject().layer()) &&
+            b2TestOverlap(&circle, 0, &entry.Shape(), 0, at, entry.at))
+            query.found.push_back(entry.collider);
+        return true;
+    };
+    staticTriggers_.Query(box, consider);
+    movingTriggers_.Query(box, consider);
     return query.found;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/engine/core/Vector2.h"
 #include "platform/engine/physics/Layers.h"
 #include "platform/engine/physics/RaycastHit2D.h"
+#include "platform/engine/physics/TriggerShapes.h"
 
 namespace engine {
 
@@ -18,13 +19,14 @@ class Collider2D;
 class Rigidbody2D;
 
 // The Box2D world of the engine, the bodies and fixtures of the enabled physics components, and
-// the trigger overlaps it reports after each step.
+// the trigger overlaps it reports after each step. Trigger shapes are kept beside Box2D's world,
+// not in it (see TriggerShapes).
 class PhysicsWorld {
 public:
     PhysicsWorld(const Layers& layers, std::size_t maxBroadPhasePairs = kMaxBroadPhasePairs);
     ~PhysicsWorld();
 
-    Vector2 gravity() const;
+    [[nodiscard]] Vector2 gravity() const;
     // Each component within ±kMaxGravity, else ArgumentError.
     void set_gravity(Vector2 gravity);
 
@@ -32,9 +34,9 @@ public:
     // bodies go back to their Transforms, then trigger entries and exits are delivered.
     void Step(float deltaTime);
 
-    RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance, LayerMask mask) const;
-    // Solid and trigger colliders of active objects overlapping a circle.
-    std::vector<Collider2D*> OverlapCircleAll(Vector2 center, float radius, LayerMask mask) const;
+    [[nodiscard]] RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance, LayerMask mask) const;
+    // Solid and trigger colliders of active objects overlapping a circle: the solid ones first.
+    [[nodiscard]] std::vector<Collider2D*> OverlapCircleAll(Vector2 center, float radius, LayerMask mask) const;
 
     // Scripted entries and exits (scenarios): delivered now, as the step would. A scripted pair
     // stays entered until scripted out, or until the bodies have overlapped and separated.
@@ -51,9 +53,10 @@ public:
     void AttachCollider(Collider2D& collider);
     void DetachCollider(Collider2D& collider);
 
-    std::size_t OverlapCount() const { return pairs_.size(); }
-    // The broad-phase pairs counted for the attached colliders, held under the budget.
-    std::size_t BroadPhasePairs() const { return broadPhasePairs_; }
+    [[nodiscard]] std::size_t OverlapCount() const { return pairs_.size(); }
+    // The broad-phase pairs counted for the attached colliders (Box2D's and the trigger shapes'),
+    // held under the budget.
+    [[nodiscard]] std::size_t BroadPhasePairs() const { return broadPhasePairs_; }
 
 private:
     struct PairState {
@@ -70,13 +73,21 @@ private:
 
     void SyncTransformsToBodies();
     void SyncBodiesToTransforms();
+    void PlaceTriggersOnBodies();
     void UpdateOverlaps();
+    void WeighTriggers(Rigidbody2D& body);
+    // The set a trigger's shape is in: the moving triggers for one on a body.
+    TriggerShapes& TriggersLike(const Collider2D& trigger);
     void CloseGapsInColliders();
     void ReattachCollidersBelow(Rigidbody2D& body);
     static void Deliver(Collider2D& trigger, Collider2D& other, bool entering);
 
     const Layers& layers_;
     std::unique_ptr<b2World> world_;
+    // Apart, because a trigger without a body can pair only with triggers on bodies: it need
+    // not search the others.
+    TriggerShapes staticTriggers_;
+    TriggerShapes movingTriggers_;
     std::vector<Rigidbody2D*> bodies_;
     // In the order they were attached; a detached one leaves a null until the next step.
     std::vector<Collider2D*> colliders_;
@@ -89,9 +100,9 @@ private:
 // Static queries of the running engine's physics world, as game code uses them.
 class Physics2D {
 public:
-    static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance, LayerMask mask = LayerMask::Everything());
-    static std::vector<Collider2D*> OverlapCircleAll(Vector2 center, float radius, LayerMask mask = LayerMask::Everything());
-    static Vector2 gravity();
+    [[nodiscard]] static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance, LayerMask mask = LayerMask::Everything());
+    [[nodiscard]] static std::vector<Collider2D*> OverlapCircleAll(Vector2 center, float radius, LayerMask mask = LayerMask::Everything());
+    [[nodiscard]] static Vector2 gravity();
     static void set_gravity(Vector2 gravity);
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Vector2.h"
 #include "platform/engine/scene/FieldChecks.h"
@@ -42,19 +44,21 @@ public:
     void OnDisable() override;
     void OnValidate() override;
 
-    Vector2 velocity() const;
+    [[nodiscard]] Vector2 velocity() const;
     // Each component within ±kMaxSpeed, else ArgumentError.
     void set_velocity(Vector2 velocity);
     void WakeUp();
     // Each coordinate within ±kMaxCoordinate, else ArgumentError.
     void MovePosition(Vector2 position);
 
-    b2Body* body() const { return body_; }
+    [[nodiscard]] b2Body* body() const { return body_; }
 
 private:
     friend class PhysicsWorld;
     b2Body* body_ = nullptr;
     Vector2 pendingVelocity_;
+    // Trigger colliders moving with it, whose shapes Box2D does not hold but which weigh as if it did.
+    std::size_t attachedTriggers_ = 0;
 };
 
 }  // namespace engine

@@ -50,10 +50,10 @@ public:
     void AddValuePrefix(std::string prefix, ValueReader reader);
     void AddFinisher(Finisher finisher);
 
-    const StepKind* FindStep(const std::string& kind) const;
-    const Section* FindSection(const std::string& key) const;
+    [[nodiscard]] const StepKind* FindStep(const std::string& kind) const;
+    [[nodiscard]] const Section* FindSection(const std::string& key) const;
     JsonShape SectionShape(const std::string& key) const;
-    const ValueReader* FindValuePrefix(const std::string& path, std::string& rest) const;
+    [[nodiscard]] const ValueReader* FindValuePrefix(const std::string& path, std::string& rest) const;
     const std::vector<Finisher>& finishers() const { return finishers_; }
 
 private:

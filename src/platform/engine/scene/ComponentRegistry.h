@@ -48,9 +48,9 @@ public:
         return Store(std::move(descriptor));
     }
 
-    const ComponentDescriptor* Find(std::string_view name) const;
+    [[nodiscard]] const ComponentDescriptor* Find(std::string_view name) const;
     // The descriptor of the component's own (most derived) registered type.
-    const ComponentDescriptor* FindExact(const Component& component) const;
+    [[nodiscard]] const ComponentDescriptor* FindExact(const Component& component) const;
     std::vector<const ComponentDescriptor*> All() const;
 
 private:

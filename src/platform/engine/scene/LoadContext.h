@@ -42,7 +42,7 @@ public:
     Scope InField(std::string name) { return Scope(fieldPath_, std::move(name)); }
 
     void DeclareId(const std::string& id, GameObject& object);
-    GameObject* FindId(const std::string& id) const;
+    [[nodiscard]] GameObject* FindId(const std::string& id) const;
     const std::map<std::string, GameObject*>& ids() const { return ids_; }
 
     // Runs after every object of the file exists; a FieldError it throws is reported at the
@@ -69,7 +69,7 @@ private:
 class CloneMap {
 public:
     void Add(const Object& original, Object& copy) { map_[&original] = &copy; }
-    Object* Find(const Object* original) const {
+    [[nodiscard]] Object* Find(const Object* original) const {
         auto it = map_.find(original);
         return it == map_.end() ? nullptr : it->second;
     }

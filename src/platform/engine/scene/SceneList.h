@@ -18,7 +18,7 @@ public:
     void AddFileOrFolder(const std::filesystem::path& path);
     void Add(const std::string& name, const std::filesystem::path& file);
 
-    std::optional<std::filesystem::path> Find(const std::string& name) const;
+    [[nodiscard]] std::optional<std::filesystem::path> Find(const std::string& name) const;
     bool Contains(const std::string& name) const { return files_.contains(name); }
     std::vector<std::string> Names() const;
 

@@ -95,12 +95,12 @@ struct TypeLayout {
     std::vector<std::unique_ptr<FieldAccessor>> fields;
     std::vector<MethodInfo> methods;
 
-    const FieldAccessor* FindField(std::string_view name) const {
+    [[nodiscard]] const FieldAccessor* FindField(std::string_view name) const {
         for (const auto& f : fields)
             if (f->name() == name) return f.get();
         return nullptr;
     }
-    const MethodInfo* FindMethod(std::string_view name) const {
+    [[nodiscard]] const MethodInfo* FindMethod(std::string_view name) const {
         for (const auto& m : methods)
             if (m.name == name) return &m;
         return nullptr;

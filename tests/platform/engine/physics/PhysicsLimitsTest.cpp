@@ -142,25 +142,31 @@ TEST_F(PhysicsLimitsTest, CollidersSideBySideAddAFewPairsEachAndGiveThemBackWhen
 }
 
 TEST(BroadPhaseLimitTest, APileOfOverlappingCollidersStopsAtThePairLimitWithAnErrorForEachRefusedOne) {
-    // A smaller budget than the game's, so that a pile of 150 passes it (150 × 149 / 2 = 11,175).
-    Engine engine(EngineOptions{.maxBroadPhasePairs = 5'000});
-    LogCapture log;
-    constexpr int kPile = 150;
-    std::size_t attached = 0;
-    for (int i = 0; i < kPile; ++i) {
-        GameObject& box = engine.CreateObject("Heap");
-        if (box.AddComponent<BoxCollider2D>().fixture()) ++attached;
+    // Trigger shapes are kept apart from Box2D's world, but pair the same way and count alike.
+    for (const bool triggers : {false, true}) {
+        // A smaller budget than the game's, so that a pile of 150 passes it (150 × 149 / 2 = 11,175).
+        Engine engine(EngineOptions{.maxBroadPhasePairs = 5'000});
+        LogCapture log;
+        constexpr int kPile = 150;
+        std::size_t attached = 0;
+        for (int i = 0; i < kPile; ++i) {
+            GameObject& box = engine.CreateObject("Heap");
+            box.SetActive(false);
+            box.AddComponent<BoxCollider2D>().isTrigger = triggers;
+            box.SetActive(true);
+            if (box.GetComponent<BoxCollider2D>()->isAttached()) ++attached;
+        }
+        // Each accepted box pairs with every one before it, up to the budget.
+        EXPECT_EQ(engine.physics().BroadPhasePairs(), attached * (attached - 1) / 2) << "triggers " << triggers;
+        EXPECT_LE(engine.physics().BroadPhasePairs(), 5'000u) << "triggers " << triggers;
+        EXPECT_GT((attached + 1) * attached / 2, 5'000u) << "triggers " << triggers;
+        const auto errors = log.Texts(LogLevel::Error);
+        ASSERT_EQ(errors.size(), kPile - attached) << "triggers " << triggers;
+        EXPECT_EQ(errors[0], "'Heap' BoxCollider2D overlaps too many colliders: the broad phase would pair it with more than the " +
+                                 std::to_string(5'000 - engine.physics().BroadPhasePairs()) +
+                                 " pairs left of the limit of 5000 broad-phase pairs (kMaxBroadPhasePairs)");
+        engine.Tick(0.1f);
     }
-    // Each accepted box pairs with every one before it, up to the budget.
-    EXPECT_EQ(engine.physics().BroadPhasePairs(), attached * (attached - 1) / 2);
-    EXPECT_LE(engine.physics().BroadPhasePairs(), 5'000u);
-    EXPECT_GT((attached + 1) * attached / 2, 5'000u);
-    const auto errors = log.Texts(LogLevel::Error);
-    ASSERT_EQ(errors.size(), kPile - attached);
-    EXPECT_EQ(errors[0], "'Heap' BoxCollider2D overlaps too many colliders: the broad phase would pair it with more than the " +
-                             std::to_string(5'000 - engine.physics().BroadPhasePairs()) +
-                             " pairs left of the limit of 5000 broad-phase pairs (kMaxBroadPhasePairs)");
-    engine.Tick(0.1f);
 }
 
 TEST_F(PhysicsLimitsTest, ABodyThatLeavesTheWorldStopsThereWithAnError) {
@@ -179,9 +185,9 @@ TEST_F(PhysicsLimitsTest, ABodyThatLeavesTheWorldStopsThereWithAnError) {
 TEST_F(PhysicsLimitsTest, QueriesRefuseNonFiniteInputAndARayTooShortToMoveHitsNothing) {
     Box("Wall", {kMaxCoordinate, 0.f, 0.f});
     engine.Tick(0.1f);
-    EXPECT_THROW(Physics2D::Raycast({kNaN, 0.f}, {1.f, 0.f}, 1.f), ArgumentError);
-    EXPECT_THROW(Physics2D::Raycast({0.f, 0.f}, {kInf, 0.f}, 1.f), ArgumentError);
-    EXPECT_THROW(Physics2D::OverlapCircleAll({0.f, 0.f}, kInf), ArgumentError);
+    EXPECT_THROW(static_cast<void>(Physics2D::Raycast({kNaN, 0.f}, {1.f, 0.f}, 1.f)), ArgumentError);
+    EXPECT_THROW(static_cast<void>(Physics2D::Raycast({0.f, 0.f}, {kInf, 0.f}, 1.f)), ArgumentError);
+    EXPECT_THROW(static_cast<void>(Physics2D::OverlapCircleAll({0.f, 0.f}, kInf)), ArgumentError);
     // At a million units a float moves in steps of 1/16: this ray would start and end on one point.
     EXPECT_FALSE(Physics2D::Raycast({kMaxCoordinate - 2.f, 0.f}, {1.f, 0.f}, 1e-3f));
     EXPECT_TRUE(Physics2D::Raycast({kMaxCoordinate - 2.f, 0.f}, {1.f, 0.f}, kInf));

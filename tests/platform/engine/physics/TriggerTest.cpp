@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <numbers>
 #include <string>
 #include <vector>
 
 #include "platform/engine/core/Engine.h"
+#include <box2d/b2_body.h>
+
+#include <algorithm>
+
 #include "platform/engine/physics/BoxCollider2D.h"
+#include "platform/engine/physics/CircleCollider2D.h"
 #include "platform/engine/physics/PhysicsWorld.h"
 #include "platform/engine/physics/Rigidbody2D.h"
 #include "support/TestComponents.h"
@@ -20,8 +26,8 @@ protected:
     TriggerTest() { StepJournal::journal = &steps; }
     ~TriggerTest() override { StepJournal::journal = nullptr; }
 
-    GameObject& Trigger(Vector3 at, bool withBody = false) {
-        GameObject& object = engine.CreateObject("Trigger");
+    GameObject& Trigger(Vector3 at, bool withBody = false, const char* name = "Trigger") {
+        GameObject& object = engine.CreateObject(name);
         object.transform().set_position(at);
         if (withBody) object.AddComponent<Rigidbody2D>().bodyType = RigidbodyType2D::Kinematic;
         auto& box = object.AddComponent<BoxCollider2D>();
@@ -122,6 +128,100 @@ TEST_F(TriggerTest, AColliderSwitchedOnAfterItsObjectWasMovedSitsWhereTheObjectI
     box.set_enabled(true);
     engine.Tick(0.1f);
     EXPECT_EQ(TakeSteps(), (Steps{"Trigger.Enter(Hero)"}));
+}
+
+TEST_F(TriggerTest, TriggersEnterEachOtherOnlyWhenOneOfThemMovesWithABody) {
+    struct Case {
+        bool firstBody;
+        bool secondBody;
+        Steps reported;
+    };
+    const Case cases[] = {
+        {false, false, {}},
+        {false, true, {"A.Enter(B)", "B.Enter(A)"}},
+        {true, false, {"A.Enter(B)", "B.Enter(A)"}},
+        {true, true, {"A.Enter(B)", "B.Enter(A)"}},
+    };
+    for (const Case& c : cases) {
+        GameObject& first = Trigger({0, 0, 0}, c.firstBody, "A");
+        GameObject& second = Trigger({10, 0, 0}, c.secondBody, "B");
+        engine.Tick(0.1f);
+        second.transform().set_position({1, 0, 0});
+        engine.Tick(0.1f);
+        Steps taken = TakeSteps();
+        std::sort(taken.begin(), taken.end());
+        EXPECT_EQ(taken, c.reported) << "first body " << c.firstBody << ", second body " << c.secondBody;
+        second.transform().set_position({10, 0, 0});
+        engine.Tick(0.1f);
+        EXPECT_EQ(TakeSteps().size(), c.reported.size()) << "the exits, first body " << c.firstBody << ", second body " << c.secondBody;
+        engine.Destroy(first);
+        engine.Destroy(second);
+        engine.Tick(0.1f);
+        steps.clear();
+    }
+}
+
+TEST_F(TriggerTest, ATriggerWithoutABodyMovedByCodeTakesInTheBodiesWhereItLands) {
+    GameObject& trigger = Trigger({0, 0, 0});
+    Body("Hero", {20, 0, 0}, true);
+    engine.Tick(0.1f);
+    trigger.transform().set_position({20.5f, 0, 0});
+    engine.Tick(0.1f);
+    trigger.transform().set_position({0, 0, 0});
+    engine.Tick(0.1f);
+    EXPECT_EQ(TakeSteps(), (Steps{"Trigger.Enter(Hero)", "Trigger.Exit(Hero)"}));
+}
+
+TEST_F(TriggerTest, ATriggerOnABodyCarriedByTheSimulationReportsWhereTheBodyIsNow) {
+    Body("Crate", {0, -5, 0}, true);
+    GameObject& sensor = Trigger({0, 0, 0}, true, "Sensor");
+    auto& body = *sensor.GetComponent<Rigidbody2D>();
+    body.bodyType = RigidbodyType2D::Dynamic;
+    body.OnValidate();
+    Steps taken;
+    for (int frame = 0; frame < 180 && taken.empty(); ++frame) {
+        engine.Tick(1.f / 60.f);
+        taken = TakeSteps();
+    }
+    EXPECT_EQ(taken, (Steps{"Sensor.Enter(Crate)"}));
+    // The 2×2 sensor and the 1×1 crate touch once their centres are 1.5 apart.
+    EXPECT_NEAR(sensor.transform().position().y, -3.5f, 0.5f);
+}
+
+TEST_F(TriggerTest, ABodysTriggersWeighAsMuchAsItsSolidColliders) {
+    GameObject& object = Body("Crate", {0, 0, 0}, true);
+    auto& body = *object.GetComponent<Rigidbody2D>();
+    body.bodyType = RigidbodyType2D::Dynamic;
+    body.OnValidate();
+    auto& sensor = object.AddComponent<CircleCollider2D>();
+    sensor.isTrigger = true;
+    sensor.radius = 1.f;
+    sensor.offset = {2.f, 0.f};
+    sensor.OnValidate();
+    // The 1×1 box and a circle of radius 1 two units to its right, at a density of 1.
+    const float mass = 1.f + std::numbers::pi_v<float>;
+    EXPECT_NEAR(body.body()->GetMass(), mass, 1e-4f);
+    EXPECT_NEAR(body.body()->GetLocalCenter().x, 2.f * std::numbers::pi_v<float> / mass, 1e-4f);
+    sensor.set_enabled(false);
+    EXPECT_NEAR(body.body()->GetMass(), 1.f, 1e-6f);
+    EXPECT_NEAR(body.body()->GetLocalCenter().x, 0.f, 1e-6f);
+    sensor.set_enabled(true);
+    object.GetComponent<BoxCollider2D>()->set_enabled(false);
+    EXPECT_NEAR(body.body()->GetMass(), std::numbers::pi_v<float>, 1e-4f);
+}
+
+TEST_F(TriggerTest, OverlapCircleAllFindsSolidCollidersThenTriggersWithAndWithoutBodies) {
+    Body("Wall", {0, 0, 0}, false);
+    Trigger({1, 0, 0}, false, "Zone");
+    Trigger({-1, 0, 0}, true, "Sensor");
+    Body("Far", {30, 0, 0}, true);
+    engine.Tick(0.1f);
+    std::vector<std::string> found;
+    for (Collider2D* collider : Physics2D::OverlapCircleAll({0, 0}, 1.f)) found.push_back(collider->name());
+    ASSERT_EQ(found.size(), 3u);
+    EXPECT_EQ(found[0], "Wall");
+    std::sort(found.begin() + 1, found.end());
+    EXPECT_EQ(found, (std::vector<std::string>{"Wall", "Sensor", "Zone"}));
 }
 
 TEST(RaycastTest, HitsTheNearestSolidColliderOnTheMaskOnly) {
