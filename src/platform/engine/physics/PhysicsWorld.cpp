@@ -282,7 +282,9 @@ void PhysicsWorld::AttachCollider(Collider2D& collider) {
 void PhysicsWorld::DetachCollider(Collider2D& collider) {
     if (!collider.isAttached()) return;
     Rigidbody2D* rb = collider.attachedBody_;
-    if (collider.triggerId_ >= 0) {
+    // What the collider was attached as counts, not its flag now: code may have changed the flag.
+    const bool wasTrigger = collider.triggerId_ >= 0;
+    if (wasTrigger) {
         TriggersLike(collider).Remove(collider.triggerId_);
         collider.triggerId_ = -1;
         if (rb) --rb->attachedTriggers_;
@@ -291,7 +293,7 @@ void PhysicsWorld::DetachCollider(Collider2D& collider) {
     } else {
         collider.fixture_->GetBody()->DestroyFixture(collider.fixture_);
     }
-    const bool weighed = rb && (collider.isTrigger || rb->attachedTriggers_ > 0);
+    const bool weighed = rb && (wasTrigger || rb->attachedTriggers_ > 0);
     collider.fixture_ = nullptr;
     collider.ownBody_ = nullptr;
     collider.attachedBody_ = nullptr;
@@ -448,7 +450,8 @@ void PhysicsWorld::UpdateOverlaps() {
     Search search;
     search.found = &overlapping;
     for (Collider2D* trigger : colliders_) {
-        if (!trigger->isTrigger || !trigger->isActiveAndEnabled()) continue;
+        // A flag changed since the collider was attached takes effect when it is attached again.
+        if (trigger->triggerId_ < 0 || !trigger->isActiveAndEnabled()) continue;
         search.trigger = trigger;
         search.shape = &TriggersLike(*trigger)[trigger->triggerId_];
         const b2AABB box = search.shape->Box();

@@ -53,6 +53,9 @@ public:
     void AttachCollider(Collider2D& collider);
     void DetachCollider(Collider2D& collider);
 
+    // Box2D's world, for framework queries that search its tree directly (the controller's probe).
+    [[nodiscard]] const b2World& box2dWorld() const { return *world_; }
+
     [[nodiscard]] std::size_t OverlapCount() const { return pairs_.size(); }
     // The broad-phase pairs counted for the attached colliders (Box2D's and the trigger shapes'),
     // held under the budget.

@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cmath>
 
+#include "platform/engine/core/Engine.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/physics/Collider2D.h"
 #include "platform/engine/physics/PhysicsWorld.h"
@@ -22,8 +23,7 @@ void PlatformProbe::Gather(const engine::Collider2D* anyCollider, Area area, eng
     candidates_.clear();
     area_ = area;
     mask_ = mask;
-    b2Fixture* own = anyCollider ? anyCollider->fixture() : nullptr;
-    gathered_ = own != nullptr;
+    gathered_ = anyCollider != nullptr;
     if (!gathered_) return;
     struct Query final : b2QueryCallback {
         std::vector<Candidate>* found = nullptr;
@@ -41,7 +41,7 @@ void PlatformProbe::Gather(const engine::Collider2D* anyCollider, Area area, eng
     b2AABB box;
     box.lowerBound.Set(area.min.x, area.min.y);
     box.upperBound.Set(area.max.x, area.max.y);
-    own->GetBody()->GetWorld()->QueryAABB(&query, box);
+    engine::Engine::Current().physics().box2dWorld().QueryAABB(&query, box);
 }
 
 engine::RaycastHit2D PlatformProbe::Raycast(engine::Vector2 origin, engine::Vector2 direction, float distance,

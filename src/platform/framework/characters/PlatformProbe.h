@@ -27,9 +27,9 @@ public:
         engine::Vector2 max;
     };
 
-    // Gathers the solid colliders on layers of `mask` whose boxes touch `area`, from the physics
-    // world that `anyCollider` belongs to; without one (a collider not in the world), every cast
-    // goes to Physics2D::Raycast.
+    // Gathers the solid colliders on layers of `mask` whose boxes touch `area`, from the running
+    // engine's physics world, for the character that `anyCollider` belongs to; without one, every
+    // cast goes to Physics2D::Raycast.
     void Gather(const engine::Collider2D* anyCollider, Area area, engine::LayerMask mask);
     // Like Physics2D::Raycast, for a segment inside the gathered area and a mask within the
     // gathered one.
