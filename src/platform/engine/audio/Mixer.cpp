@@ -22,6 +22,43 @@ void Mixer::Mix(std::span<const MixVoice> voices, std::span<float> out) {
     for (const MixVoice& voice : voices) AddVoice(voice, out);
 }
 
+namespace {
+
+// Adds `count` frames of the clip from `at` onwards, stepping `step` a frame; every frame read
+// and the one after it lie inside the clip.
+template <int Channels>
+void AddInside(const float* samples, std::uint64_t& at, std::uint64_t step, float volume, float* out, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i, out += 2, at += step) {
+        const std::size_t index = static_cast<std::size_t>(at >> kFractionBits) * Channels;
+        const float t = static_cast<float>(at & kFractionMask) * static_cast<float>(1.0 / kOne);
+        const float l = samples[index] + (samples[index + Channels] - samples[index]) * t;
+        if constexpr (Channels == 1) {
+            out[0] += volume * l;
+            out[1] += volume * l;
+        } else {
+            const float r = samples[index + 1] + (samples[index + 3] - samples[index + 1]) * t;
+            out[0] += volume * l;
+            out[1] += volume * r;
+        }
+    }
+}
+
+// One frame between the clip's last frame and what follows it: its first frame when looped,
+// silence otherwise.
+void AddLast(const ClipSamples& clip, bool loop, std::uint64_t at, float volume, float* out) {
+    const auto channels = static_cast<std::size_t>(clip.channels);
+    const std::size_t index = static_cast<std::size_t>(at >> kFractionBits) * channels;
+    const float t = static_cast<float>(static_cast<double>(at & kFractionMask) / kOne);
+    for (std::size_t c = 0; c < 2; ++c) {
+        const std::size_t channel = channels == 2 ? c : 0;
+        const float here = clip.samples[index + channel];
+        const float next = loop ? clip.samples[channel] : 0.f;
+        out[c] += volume * (here + (next - here) * t);
+    }
+}
+
+}  // namespace
+
 void Mixer::AddVoice(const MixVoice& voice, std::span<float> out) {
     assert(voice.clip && voice.clip->frames() > 0);
     assert(voice.clip->channels == 1 || voice.clip->channels == 2);
@@ -34,33 +71,27 @@ void Mixer::AddVoice(const MixVoice& voice, std::span<float> out) {
     if (voice.volume == 0.f || start >= static_cast<double>(frames)) return;
 
     const std::uint64_t end = frames << kFractionBits;
+    // From `last` on, the frame after the one read is past the end.
+    const std::uint64_t last = (frames - 1) << kFractionBits;
     const auto step = static_cast<std::uint64_t>(std::llround(static_cast<double>(clip.rate) / kRate * kOne));
+    assert(step > 0);
     std::uint64_t at = static_cast<std::uint64_t>(start * kOne);
-    const float* samples = clip.samples.data();
-    const float volume = voice.volume;
-    const bool stereo = clip.channels == 2;
-    for (std::size_t i = 0; i < out.size(); i += kChannels) {
+    const std::size_t count = out.size() / kChannels;
+    for (std::size_t i = 0; i < count;) {
         if (at >= end) {
             if (!voice.loop) return;
             at -= end;
         }
-        const std::uint64_t index = at >> kFractionBits;
-        const float t = static_cast<float>(static_cast<double>(at & kFractionMask) / kOne);
-        // Past the last frame the sound goes on from the first frame when looped, from silence otherwise.
-        const std::uint64_t next = index + 1 < frames ? index + 1 : (voice.loop ? 0 : frames);
-        if (stereo) {
-            const float l0 = samples[2 * index], r0 = samples[2 * index + 1];
-            const float l1 = next < frames ? samples[2 * next] : 0.f, r1 = next < frames ? samples[2 * next + 1] : 0.f;
-            out[i] += volume * (l0 + (l1 - l0) * t);
-            out[i + 1] += volume * (r0 + (r1 - r0) * t);
+        if (at < last) {
+            const std::size_t inside = static_cast<std::size_t>(std::min<std::uint64_t>((last - at + step - 1) / step, count - i));
+            if (clip.channels == 2) AddInside<2>(clip.samples.data(), at, step, voice.volume, &out[i * kChannels], inside);
+            else AddInside<1>(clip.samples.data(), at, step, voice.volume, &out[i * kChannels], inside);
+            i += inside;
         } else {
-            const float s0 = samples[index];
-            const float s1 = next < frames ? samples[next] : 0.f;
-            const float s = volume * (s0 + (s1 - s0) * t);
-            out[i] += s;
-            out[i + 1] += s;
+            AddLast(clip, voice.loop, at, voice.volume, &out[i * kChannels]);
+            at += step;
+            ++i;
         }
-        at += step;
     }
 }
 

@@ -70,6 +70,13 @@ TEST(Mixer, KeepsStereoChannelsApartAndSumsVoices) {
     ExpectNear(out, {0.35f, 0.15f, 0.45f, 0.05f});
 }
 
+TEST(Mixer, WrapsALoopedStereoClipChannelByChannel) {
+    const ClipSamples stereo{24000, 2, {0.2f, -0.2f, 1.f, -1.f}};
+    std::vector<float> out(10);
+    Mixer::Mix(std::vector<MixVoice>{{&stereo, 0.0, 1.f, true}}, out);
+    ExpectNear(out, {0.2f, -0.2f, 0.6f, -0.6f, 1.f, -1.f, 0.6f, -0.6f, 0.2f, -0.2f});
+}
+
 TEST(Mixer, TwoBlocksFromTheLaterPositionEqualOneBlock) {
     std::vector<float> tone;
     for (int i = 0; i < 700; ++i) tone.push_back(static_cast<float>(i % 50) / 50.f);
