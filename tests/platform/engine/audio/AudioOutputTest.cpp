@@ -56,9 +56,9 @@ TEST_F(AudioOutputTest, RecordsWhatPlaysWhenAndAtWhatVolumeWithTheSamples) {
     Frame();
     tone.Play();
     Frame();
+    const double position = tone.time();
     tone.SetVolume(0.25f);
     Frame();
-    const double position = tone.time();
     tone.Stop();
     Frame();
 
@@ -76,12 +76,34 @@ TEST_F(AudioOutputTest, RecordsWhatPlaysWhenAndAtWhatVolumeWithTheSamples) {
     // The clip's samples onwards from the source's position after the frame, at its volume.
     const ClipSamples& clip = *tone.clip.samples();
     std::vector<float> expected(2 * 800);
-    Mixer::Mix(std::vector<MixVoice>{{&clip, position, 0.25f, true}}, expected);
-    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), recording.samples().begin() + 2 * 1600));
+    Mixer::Mix(std::vector<MixVoice>{{&clip, position, 0.5f, true}}, expected);
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), recording.samples().begin() + 2 * 800));
     EXPECT_TRUE(std::any_of(expected.begin(), expected.end(), [](float v) { return v != 0.f; }));
     EXPECT_TRUE(std::all_of(recording.samples().begin(), recording.samples().begin() + 2 * 800, [](float v) { return v == 0.f; }));
     EXPECT_TRUE(Silent(2400));
     EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(AudioOutputTest, PlaysOnFromWhereTheLastBlockEndedAndRestartsFromTheStart) {
+    AudioSource& tone = Source("audio/tone.wav", 1.f, true);
+    tone.Play();
+    Frame();
+    const double start = tone.time();
+    for (int i = 1; i < 290; ++i) Frame();
+    tone.Stop();
+    tone.Play();
+    Frame();
+    const double restart = tone.time();
+
+    const ClipSamples& clip = *tone.clip.samples();
+    std::vector<float> expected(2 * 290 * 800);
+    Mixer::Mix(std::vector<MixVoice>{{&clip, start, 1.f, true}}, expected);
+    std::vector<float> again(2 * 800);
+    Mixer::Mix(std::vector<MixVoice>{{&clip, restart, 1.f, true}}, again);
+    expected.insert(expected.end(), again.begin(), again.end());
+    const std::vector<float>& heard = recording.samples();
+    ASSERT_EQ(heard.size(), expected.size());
+    for (std::size_t i = 0; i < heard.size(); ++i) ASSERT_NEAR(heard[i], expected[i], 1e-5f) << "sample " << i;
 }
 
 TEST_F(AudioOutputTest, StoppedDisabledAndInactiveSourcesAreSilent) {
