@@ -141,6 +141,24 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"PartFrame", [] { return Wav(Format(2, 8000, 16), Bytes(6, 0)); }, "6 bytes are not whole frames of 4"}),
     [](const testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
 
+// Every cut of a file and every byte of its headers changed is read or refused, never more.
+TEST(WavReader, EveryCutAndEveryHeaderByteChangedIsReadOrRefused) {
+    const Bytes good = Riff({{"fmt ", Format(2, 22050, 16)}, {"LIST", {1, 2, 3}}, {"data", Bytes(16, 7)}});
+    for (std::size_t size = 0; size < good.size(); ++size)
+        EXPECT_THROW(WavReader::Read(std::span(good).first(size), "cut.wav"), WavError) << size << " bytes";
+    for (std::size_t at = 0; at < good.size() - 16; ++at)
+        for (const std::uint8_t value : {std::uint8_t{0}, std::uint8_t{1}, std::uint8_t{0x7f}, std::uint8_t{0xff}}) {
+            Bytes changed = good;
+            changed[at] = value;
+            try {
+                const ClipSamples clip = WavReader::Read(changed, "changed.wav");
+                EXPECT_GT(clip.frames(), 0u);
+                EXPECT_EQ(clip.samples.size(), clip.frames() * static_cast<std::size_t>(clip.channels));
+            } catch (const WavError&) {
+            }
+        }
+}
+
 TEST(WavReader, FileErrorsNameTheFile) {
     testing_support::TempFolder folder;
     const auto missing = folder.path() / "missing.wav";
