@@ -8,12 +8,14 @@
 #include <set>
 #include <utility>
 
+#include "AudioDevice.h"
 #include "FixedStepClock.h"
 #include "Letterbox.h"
 #include "PlayRun.h"
 #include "PlaySession.h"
 #include "Replay.h"
 #include "StartClock.h"
+#include "platform/engine/audio/AudioOutput.h"
 #include "platform/engine/core/Application.h"
 #include "platform/engine/debug/DebugDraw.h"
 #include "platform/engine/input/InputBindings.h"
@@ -185,6 +187,8 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
         });
         const engine::Vector3 heroStart = hero ? hero->transform().position() : engine::Vector3{};
 
+        AudioDevice speakers(err);
+        engine::AudioOutput sound([&speakers](std::span<const float> samples) { speakers.Queue(samples); });
         FixedStepClock clock;
         std::set<std::string> keysHeld;
         // Output pixels of each finger down and of the mouse while its left button is held.
@@ -253,6 +257,7 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
                 const engine::InputFrame input = options.replay ? replay.frames[static_cast<std::size_t>(frame)] : bindings.Evaluate(raw);
                 if (options.record) recording.frames.push_back(input);
                 session.Step(input);
+                if (speakers.open()) sound.Advance(session.engine(), PlaySession::kFrameTime);
                 if ((frames > 0 && session.framesRun() >= frames) || engine::Application::quitRequested()) running = false;
             }
             window->Present(session.Render());

@@ -1,5 +1,9 @@
 #include "platform/engine/audio/AudioClip.h"
 
+#include "platform/engine/audio/WavReader.h"
+#include "platform/engine/core/Application.h"
+#include "platform/engine/core/Log.h"
+
 #include <filesystem>
 #include <map>
 #include <stdexcept>
@@ -24,13 +28,26 @@ AudioClip AudioClip::Load(std::string_view path) {
         throw std::invalid_argument("'" + std::string(path) + "' is not a path under assets/");
     auto& assets = Assets();
     auto found = assets.find(key);
-    if (found == assets.end()) found = assets.emplace(key, std::make_shared<const Asset>(Asset{key})).first;
+    if (found == assets.end()) found = assets.emplace(key, std::make_shared<const Asset>(Asset{key, false, std::nullopt})).first;
     return AudioClip(std::static_pointer_cast<const Asset>(found->second));
 }
 
 const std::string& AudioClip::name() const {
     static const std::string none;
     return asset_ ? asset_->path : none;
+}
+
+const ClipSamples* AudioClip::samples() const {
+    if (!asset_) return nullptr;
+    if (!asset_->decoded) {
+        asset_->decoded = true;
+        try {
+            asset_->samples = WavReader::ReadFile(Application::assetsRoot() / asset_->path);
+        } catch (const WavError& e) {
+            Log::Error(std::string("audio clip '") + asset_->path + "' is silent: " + e.what());
+        }
+    }
+    return asset_->samples ? &*asset_->samples : nullptr;
 }
 
 void FieldCodec<AudioClip>::Read(AudioClip& out, const Json& in, LoadContext&) {

@@ -1,16 +1,18 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/engine/audio/ClipSamples.h"
 #include "platform/engine/scene/FieldCodec.h"
 
 namespace engine {
 
 // A sound asset, named by its path under assets/. Clips are made once per path, so two clips are
-// the same asset exactly when they come from the same file, whatever else they share. The game
-// has no mixer yet: a clip carries its name only, and nothing is decoded.
+// the same asset exactly when they come from the same file, whatever else they share. The samples
+// are decoded when first asked for, so that naming a clip costs nothing.
 class AudioClip {
 public:
     // The empty clip: no asset.
@@ -23,12 +25,18 @@ public:
     bool empty() const { return !asset_; }
     // The asset's path, or "" for the empty clip.
     const std::string& name() const;
+    // The samples of the asset's WAV file under Application::assetsRoot(), read on the first call;
+    // nullptr for the empty clip and for a file that is missing or broken, which the first call
+    // reports as an error naming the file and what is wrong.
+    const ClipSamples* samples() const;
     // Whether both are the same asset (two empty clips are).
     bool operator==(const AudioClip& other) const { return asset_ == other.asset_; }
 
 private:
     struct Asset {
         std::string path;
+        mutable bool decoded = false;
+        mutable std::optional<ClipSamples> samples;
     };
     explicit AudioClip(std::shared_ptr<const Asset> asset) : asset_(std::move(asset)) {}
 

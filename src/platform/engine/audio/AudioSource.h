@@ -6,8 +6,8 @@
 namespace engine {
 
 // Plays a clip: started by Play, ended by Stop; while playing, its position (`time`, seconds)
-// advances with real time, paused game or not. The game has no mixer yet, so a source records
-// what would be heard (clip, loop, volume, position) and produces no samples.
+// advances with real time, paused game or not. AudioOutput mixes the playing sources from their
+// positions.
 class AudioSource final : public Behaviour {
 public:
     AudioClip clip;

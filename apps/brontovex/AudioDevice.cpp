@@ -1,0 +1,51 @@
+#include "AudioDevice.h"
+
+#include <SDL.h>
+
+#include "platform/engine/audio/Mixer.h"
+
+namespace brontovex {
+
+AudioDevice::AudioDevice(std::ostream& err) : err_(err) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Fail("no audio");
+        return;
+    }
+    started_ = true;
+    SDL_AudioSpec want{};
+    want.freq = engine::Mixer::kRate;
+    want.format = AUDIO_F32SYS;
+    want.channels = engine::Mixer::kChannels;
+    want.samples = 1024;
+    // SDL converts to the device's own format when it differs.
+    SDL_AudioSpec have{};
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (device_ == 0) {
+        Fail("no audio device");
+        return;
+    }
+    SDL_PauseAudioDevice(device_, 0);
+}
+
+AudioDevice::~AudioDevice() { Close(); }
+
+void AudioDevice::Queue(std::span<const float> samples) {
+    if (!open() || samples.empty()) return;
+    constexpr double kBytesPerSecond = engine::Mixer::kRate * engine::Mixer::kChannels * sizeof(float);
+    if (SDL_GetQueuedAudioSize(device_) > static_cast<Uint32>(kMaxQueuedSeconds * kBytesPerSecond)) return;
+    if (SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size_bytes())) != 0) Fail("the audio device failed");
+}
+
+void AudioDevice::Fail(const std::string& what) {
+    err_ << "brontovex: " << what << " (" << SDL_GetError() << "); playing silent\n";
+    Close();
+}
+
+void AudioDevice::Close() {
+    if (device_ != 0) SDL_CloseAudioDevice(device_);
+    device_ = 0;
+    if (started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    started_ = false;
+}
+
+}  // namespace brontovex
