@@ -4,7 +4,7 @@ namespace brontovex {
 
 void DamageOnTouchAssignHealth::Awake() {
     DamageOnTouch::Awake();
-    _health = assignedHealth ? assignedHealth.get() : GetComponent<framework::Health>();
+    health_ = assignedHealth ? assignedHealth.get() : GetComponent<framework::Health>();
 }
 
 }  // namespace brontovex

@@ -6,7 +6,7 @@ namespace brontovex {
 
 void HealthCheckChildren::Initialization() {
     Health::Initialization();
-    if (!_renderer) _renderer = GetComponentInChildren<engine::SpriteRenderer>();
+    if (!renderer_) renderer_ = GetComponentInChildren<engine::SpriteRenderer>();
 }
 
 }  // namespace brontovex

@@ -8,7 +8,7 @@
 namespace brontovex {
 
 void AIActionMoveTowardsTargetForceAssignTarget::Initialization() {
-    _characterHorizontalMovement = GetComponent<framework::CharacterHorizontalMovement>();
+    characterHorizontalMovement_ = GetComponent<framework::CharacterHorizontalMovement>();
     ForcePlayerAsTarget(*_brain);
 }
 

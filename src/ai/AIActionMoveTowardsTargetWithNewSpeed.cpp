@@ -12,7 +12,7 @@ namespace brontovex {
 void AIActionMoveTowardsTargetWithNewSpeed::Move() {
     framework::AIBrain& brain = *_brain;
     if (!brain.Target) ForcePlayerAsTarget(brain);
-    framework::CharacterHorizontalMovement& movement = *_characterHorizontalMovement;
+    framework::CharacterHorizontalMovement& movement = *characterHorizontalMovement_;
     const engine::GameObject* target = brain.Target.get();
     if (!target) {
         movement.SetHorizontalMove(0.f);

@@ -27,7 +27,7 @@ void AIActionRunTowardsTarget::OnExitState() {
 void AIActionRunTowardsTarget::Move() {
     framework::AIBrain& brain = *_brain;
     if (!brain.Target && ForcePlayerAsTarget) brontovex::ForcePlayerAsTarget(brain);
-    framework::CharacterHorizontalMovement& movement = *_characterHorizontalMovement;
+    framework::CharacterHorizontalMovement& movement = *characterHorizontalMovement_;
     const engine::GameObject* target = brain.Target.get();
     if (!target) {
         engine::Log::Error(name() + " contains an AIActionRunTowardsTarget but currently doesn't have a target set! Investigate");

@@ -16,11 +16,11 @@ void AIDash::Start() {
 
 void AIDash::Update() {
     if (CannotMove()) return;
-    _characterHorizontalMovement->SetHorizontalMove(_direction.x);
+    characterHorizontalMovement_->SetHorizontalMove(direction_.x);
     framework::CharacterRun* run = characterRun.get();
     if (!run) return;
-    if (_direction.x != 0.f) run->RunStart();
-    else if (std::abs(_direction.x) <= 8.f * std::numeric_limits<float>::min()) run->RunStop();
+    if (direction_.x != 0.f) run->RunStart();
+    else if (std::abs(direction_.x) <= 8.f * std::numeric_limits<float>::min()) run->RunStop();
 }
 
 }  // namespace brontovex

@@ -15,8 +15,8 @@ using framework::AchievementManager;
 void BrontovexAchievementRules::Awake() {
     // SaveLoadManager adds a "/" after the folder; the doubled separator reads as one.
     AchievementManager::_saveFolderName = "BrontovexProgress/";
-    AchievementManager::_defaultFileName = "BrontovexAchievementList";
-    AchievementManager::_saveFileExtension = ".achievements";
+    AchievementManager::defaultFileName_ = "BrontovexAchievementList";
+    AchievementManager::saveFileExtension_ = ".achievements";
     AchievementManager::SetStore(std::make_shared<BrontovexAchievementFile>());
     AchievementRules::Awake();
 }

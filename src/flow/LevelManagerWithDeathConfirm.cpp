@@ -46,7 +46,7 @@ engine::Routine LevelManagerWithDeathConfirm::SoloModeRestart() {
     if (framework::CameraController* camera = LevelCameraController.get()) camera->FollowsPlayer = false;
     co_await engine::WaitForSeconds{RespawnDelay};
     if (framework::CameraController* camera = LevelCameraController.get()) camera->FollowsPlayer = true;
-    _started = std::chrono::system_clock::now();
+    levelStarted_ = std::chrono::system_clock::now();
     framework::PointsEvent::Trigger(framework::PointsMethods::Set, 0);
     ResetLevelBoundsToOriginalBounds();
     GameEvent::Trigger(GameEventTypes::AfterDeathConfirm);

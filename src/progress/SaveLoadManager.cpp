@@ -33,7 +33,7 @@ std::string SaveLoadManager::DetermineSavePath(std::string_view folderName) {
 }
 
 std::string SaveLoadManager::DetermineSaveFileName(std::string_view fileName) {
-    return std::string(fileName) + std::string(_fileExtension);
+    return std::string(fileName) + std::string(fileExtension_);
 }
 
 std::filesystem::path SaveLoadManager::SaveFilePath(std::string_view fileName, std::string_view folderName) {

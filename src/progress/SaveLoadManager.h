@@ -21,7 +21,7 @@ public:
     static constexpr std::string_view _baseFolderName = "/OstreldaData/";
     // The folder of a caller that names none (an empty name counts as none).
     static constexpr std::string_view _defaultFolderName = "SaveManager";
-    static constexpr std::string_view _fileExtension = ".binary";
+    static constexpr std::string_view fileExtension_ = ".binary";
 
     // <data folder> + "/OstreldaData/" + folder + "/".
     static std::string DetermineSavePath(std::string_view folderName = {});

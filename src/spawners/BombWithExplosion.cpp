@@ -12,18 +12,18 @@ void BombWithExplosion::Initialization() {
 }
 
 void BombWithExplosion::Update() {
-    _timeSinceStart += engine::Time::deltaTime();
-    if (_timeSinceStart >= TimeBeforeFlicker && !_flickering && FlickerSprite && _renderer) {
+    timeSinceStart_ += engine::Time::deltaTime();
+    if (timeSinceStart_ >= TimeBeforeFlicker && !flickering_ && FlickerSprite && renderer_) {
         StartFlicker();
-        _flickering = true;
+        flickering_ = true;
     }
-    if (_timeSinceStart >= TimeBeforeExplosion && !_damageAreaActive) {
+    if (timeSinceStart_ >= TimeBeforeExplosion && !damageAreaActive_) {
         EnableDamageArea();
         animator->SetBool("Explode", true);
         if (framework::FeedbackPlayer* feedback = ExplosionFeedback.get()) feedback->PlayFeedbacks();
-        _damageAreaActive = true;
+        damageAreaActive_ = true;
     }
-    if (_timeSinceStart >= TimeBeforeExplosion + DamageAreaActiveDuration) Destroy();
+    if (timeSinceStart_ >= TimeBeforeExplosion + DamageAreaActiveDuration) Destroy();
 }
 
 }  // namespace brontovex

@@ -40,7 +40,7 @@ void AchievementManager::LoadAchievementList(const AchievementList& list) {
 }
 
 std::string AchievementManager::DetermineSaveFileName() {
-    return (listID_.empty() ? _defaultFileName : listID_) + _saveFileExtension;
+    return (listID_.empty() ? defaultFileName_ : listID_) + saveFileExtension_;
 }
 
 void AchievementManager::LoadSavedAchievements() {

@@ -18,8 +18,8 @@ public:
     // The file settings; a game sets its own before the list is loaded.
     static inline std::string _saveFolderName = "Achievements/";
     // The file name when the list has no id.
-    static inline std::string _defaultFileName = "AchievementList";
-    static inline std::string _saveFileExtension = ".achievements";
+    static inline std::string defaultFileName_ = "AchievementList";
+    static inline std::string saveFileExtension_ = ".achievements";
 
     static void SetStore(std::shared_ptr<AchievementStore> store) { store_ = std::move(store); }
 

@@ -8,20 +8,20 @@
 
 namespace framework {
 
-void AIActionMoveTowardsTarget::Initialization() { _characterHorizontalMovement = GetComponent<CharacterHorizontalMovement>(); }
+void AIActionMoveTowardsTarget::Initialization() { characterHorizontalMovement_ = GetComponent<CharacterHorizontalMovement>(); }
 
 void AIActionMoveTowardsTarget::OnEnterState() {
     AIAction::OnEnterState();
-    _characterHorizontalMovement->SetHorizontalMove(0.f);
+    characterHorizontalMovement_->SetHorizontalMove(0.f);
 }
 
 void AIActionMoveTowardsTarget::OnExitState() {
     AIAction::OnExitState();
-    _characterHorizontalMovement->SetHorizontalMove(0.f);
+    characterHorizontalMovement_->SetHorizontalMove(0.f);
 }
 
 void AIActionMoveTowardsTarget::Move() {
-    CharacterHorizontalMovement& movement = *_characterHorizontalMovement;
+    CharacterHorizontalMovement& movement = *characterHorizontalMovement_;
     const engine::GameObject* target = _brain->Target.get();
     if (!target) {
         movement.SetHorizontalMove(0.f);

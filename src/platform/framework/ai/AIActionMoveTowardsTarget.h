@@ -33,7 +33,7 @@ protected:
     // MinimumDistance, gives input 0; otherwise +1 towards a target further right, else -1.
     virtual void Move();
 
-    engine::Ref<CharacterHorizontalMovement> _characterHorizontalMovement;
+    engine::Ref<CharacterHorizontalMovement> characterHorizontalMovement_;
 };
 
 }  // namespace framework

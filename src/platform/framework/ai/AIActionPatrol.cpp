@@ -14,8 +14,8 @@ using Conditions = CharacterStates::CharacterConditions;
 void AIActionPatrol::Initialization() {
     _character = GetComponent<Character>();
     _controller = GetComponent<PlatformerController>();
-    _characterHorizontalMovement = GetComponent<CharacterHorizontalMovement>();
-    _direction = IsFacingRight(transform()) ? 1.f : -1.f;
+    characterHorizontalMovement_ = GetComponent<CharacterHorizontalMovement>();
+    direction_ = IsFacingRight(transform()) ? 1.f : -1.f;
 }
 
 void AIActionPatrol::PerformAction() {
@@ -23,15 +23,15 @@ void AIActionPatrol::PerformAction() {
     const Conditions condition = character.ConditionState.CurrentState;
     if (condition == Conditions::Dead || condition == Conditions::Frozen) return;
     const PlatformerController& controller = *_controller;
-    if (GroundProbe::WallAhead(controller, _direction) ||
-        (AvoidFalling && GroundProbe::HoleAhead(controller, _direction, HoleDetectionRaycastLength)))
-        _direction = -_direction;
-    _characterHorizontalMovement->SetHorizontalMove(_direction);
+    if (GroundProbe::WallAhead(controller, direction_) ||
+        (AvoidFalling && GroundProbe::HoleAhead(controller, direction_, HoleDetectionRaycastLength)))
+        direction_ = -direction_;
+    characterHorizontalMovement_->SetHorizontalMove(direction_);
 }
 
 void AIActionPatrol::OnExitState() {
     AIAction::OnExitState();
-    if (CharacterHorizontalMovement* movement = _characterHorizontalMovement.get()) movement->SetHorizontalMove(0.f);
+    if (CharacterHorizontalMovement* movement = characterHorizontalMovement_.get()) movement->SetHorizontalMove(0.f);
 }
 
 }  // namespace framework

@@ -22,7 +22,7 @@ public:
         AIAction::Reflect(t);
         t.Field("AvoidFalling", &AIActionPatrol::AvoidFalling);
         t.Field("HoleDetectionRaycastLength", &AIActionPatrol::HoleDetectionRaycastLength, InRange(0.f, kMaxDistance));
-        t.Value("Direction", &AIActionPatrol::_direction);
+        t.Value("Direction", &AIActionPatrol::direction_);
     }
 
     // Binds the character, its controller and its horizontal movement; the first direction is
@@ -33,13 +33,13 @@ public:
     // The base exit step, then no horizontal input.
     void OnExitState() override;
 
-    float direction() const { return _direction; }
+    float direction() const { return direction_; }
 
 private:
     engine::Ref<Character> _character;
     engine::Ref<PlatformerController> _controller;
-    engine::Ref<CharacterHorizontalMovement> _characterHorizontalMovement;
-    float _direction = 1.f;
+    engine::Ref<CharacterHorizontalMovement> characterHorizontalMovement_;
+    float direction_ = 1.f;
 };
 
 }  // namespace framework

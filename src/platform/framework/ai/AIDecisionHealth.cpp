@@ -5,10 +5,10 @@
 
 namespace framework {
 
-void AIDecisionHealth::Initialization() { _health = GetComponent<Health>(); }
+void AIDecisionHealth::Initialization() { health_ = GetComponent<Health>(); }
 
 bool AIDecisionHealth::Decide() {
-    return Compare(static_cast<float>(_health->CurrentHealth), ComparisonMode, static_cast<float>(HealthValue));
+    return Compare(static_cast<float>(health_->CurrentHealth), ComparisonMode, static_cast<float>(HealthValue));
 }
 
 }  // namespace framework

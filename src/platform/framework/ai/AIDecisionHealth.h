@@ -27,7 +27,7 @@ public:
     bool Decide() override;
 
 private:
-    engine::Ref<Health> _health;
+    engine::Ref<Health> health_;
 };
 
 }  // namespace framework

@@ -15,12 +15,12 @@ using Conditions = CharacterStates::CharacterConditions;
 void AIWalk::Initialization() {
     _controller = GetComponent<PlatformerController>();
     _character = GetComponent<Character>();
-    _health = GetComponent<Health>();
-    _characterHorizontalMovement = GetComponent<CharacterHorizontalMovement>();
-    _startPosition = transform().position();
-    _direction = DirectionFromFacing();
-    _initialDirection = _direction;
-    _initialScale = transform().localScale();
+    health_ = GetComponent<Health>();
+    characterHorizontalMovement_ = GetComponent<CharacterHorizontalMovement>();
+    startPosition_ = transform().position();
+    direction_ = DirectionFromFacing();
+    initialDirection_ = direction_;
+    initialScale_ = transform().localScale();
 }
 
 void AIWalk::OnEnable() {
@@ -36,9 +36,9 @@ void AIWalk::OnEnable() {
 }
 
 void AIWalk::OnRevive() {
-    _direction = DirectionFromFacing();
-    transform().set_localScale(_initialScale);
-    transform().set_position(_startPosition);
+    direction_ = DirectionFromFacing();
+    transform().set_localScale(initialScale_);
+    transform().set_position(startPosition_);
 }
 
 engine::Vector2 AIWalk::DirectionFromFacing() const {
@@ -55,11 +55,11 @@ bool AIWalk::CannotMove() const {
 void AIWalk::Update() {
     if (CannotMove()) return;
     if (const PlatformerController* controller = _controller.get()) {
-        if ((ChangeDirectionOnWall && GroundProbe::WallAhead(*controller, _direction.x)) ||
-            (AvoidFalling && GroundProbe::HoleAhead(*controller, _direction.x, HoleDetectionRaycastLength)))
-            _direction.x = -_direction.x;
+        if ((ChangeDirectionOnWall && GroundProbe::WallAhead(*controller, direction_.x)) ||
+            (AvoidFalling && GroundProbe::HoleAhead(*controller, direction_.x, HoleDetectionRaycastLength)))
+            direction_.x = -direction_.x;
     }
-    _characterHorizontalMovement->SetHorizontalMove(_direction.x);
+    characterHorizontalMovement_->SetHorizontalMove(direction_.x);
 }
 
 }  // namespace framework

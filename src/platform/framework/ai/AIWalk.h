@@ -29,7 +29,7 @@ public:
         t.Field("ChangeDirectionOnWall", &AIWalk::ChangeDirectionOnWall);
         t.Field("AvoidFalling", &AIWalk::AvoidFalling);
         t.Field("HoleDetectionRaycastLength", &AIWalk::HoleDetectionRaycastLength, InRange(0.f, kMaxDistance));
-        t.Value("Direction", &AIWalk::_direction);
+        t.Value("Direction", &AIWalk::direction_);
     }
 
     // Before the first frame: Initialization.
@@ -50,7 +50,7 @@ public:
     // its start position.
     virtual void OnRevive();
 
-    engine::Vector2 direction() const { return _direction; }
+    engine::Vector2 direction() const { return direction_; }
 
 protected:
     // Whether the character is missing, dead or frozen.
@@ -59,12 +59,12 @@ protected:
 
     engine::Ref<PlatformerController> _controller;
     engine::Ref<Character> _character;
-    engine::Ref<Health> _health;
-    engine::Ref<CharacterHorizontalMovement> _characterHorizontalMovement;
-    engine::Vector2 _direction;
-    engine::Vector2 _initialDirection;
-    engine::Vector3 _startPosition;
-    engine::Vector3 _initialScale{1.f, 1.f, 1.f};
+    engine::Ref<Health> health_;
+    engine::Ref<CharacterHorizontalMovement> characterHorizontalMovement_;
+    engine::Vector2 direction_;
+    engine::Vector2 initialDirection_;
+    engine::Vector3 startPosition_;
+    engine::Vector3 initialScale_{1.f, 1.f, 1.f};
 
 private:
     bool reviveListenerAdded_ = false;

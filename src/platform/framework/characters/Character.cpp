@@ -16,32 +16,32 @@ void Character::Awake() { Initialization(); }
 
 PlatformerController* Character::controller() const { return _controller.get(); }
 
-Health* Character::health() const { return _health.get(); }
+Health* Character::health() const { return health_.get(); }
 
 void Character::Start() { CacheAbilities(); }
 
 void Character::Initialization() {
     _controller = GetComponent<PlatformerController>();
-    _health = GetComponent<Health>();
+    health_ = GetComponent<Health>();
     _animator = CharacterAnimator ? CharacterAnimator.get() : GetComponent<engine::Animator>();
-    _animatorParameters.Clear();
+    animatorParameters_.Clear();
     engine::Animator* animator = _animator.get();
-    _animatorParameters.Register(animator, "Alive", ParameterType::Bool, aliveParameter_);
-    _animatorParameters.Register(animator, "Grounded", ParameterType::Bool, groundedParameter_);
-    _animatorParameters.Register(animator, "Idle", ParameterType::Bool, idleParameter_);
-    _animatorParameters.Register(animator, "xSpeed", ParameterType::Float, xSpeedParameter_);
-    _animatorParameters.Register(animator, "ySpeed", ParameterType::Float, ySpeedParameter_);
+    animatorParameters_.Register(animator, "Alive", ParameterType::Bool, aliveParameter_);
+    animatorParameters_.Register(animator, "Grounded", ParameterType::Bool, groundedParameter_);
+    animatorParameters_.Register(animator, "Idle", ParameterType::Bool, idleParameter_);
+    animatorParameters_.Register(animator, "xSpeed", ParameterType::Float, xSpeedParameter_);
+    animatorParameters_.Register(animator, "ySpeed", ParameterType::Float, ySpeedParameter_);
     CacheAbilities();
 }
 
 void Character::CacheAbilities() {
-    _abilities.clear();
-    for (CharacterAbility* ability : GetComponents<CharacterAbility>()) _abilities.emplace_back(ability);
+    abilities_.clear();
+    for (CharacterAbility* ability : GetComponents<CharacterAbility>()) abilities_.emplace_back(ability);
 }
 
 std::vector<CharacterAbility*> Character::ActiveAbilities() const {
     std::vector<CharacterAbility*> active;
-    for (const engine::Ref<CharacterAbility>& ref : _abilities)
+    for (const engine::Ref<CharacterAbility>& ref : abilities_)
         if (CharacterAbility* ability = ref.get(); ability && ability->enabled() && ability->AbilityInitialized())
             active.push_back(ability);
     return active;
@@ -60,16 +60,16 @@ void Character::UpdateAnimators() {
     engine::Animator* animator = _animator.get();
     if (!animator) return;
     const PlatformerController* controller = _controller.get();
-    _animatorParameters.SetBool(animator, aliveParameter_, ConditionState.CurrentState != Conditions::Dead);
-    _animatorParameters.SetBool(animator, groundedParameter_, controller && controller->State.IsGrounded);
-    _animatorParameters.SetBool(animator, idleParameter_, MovementState.CurrentState == Movements::Idle);
-    _animatorParameters.SetFloat(animator, xSpeedParameter_, controller ? controller->Speed.x : 0.f);
-    _animatorParameters.SetFloat(animator, ySpeedParameter_, controller ? controller->Speed.y : 0.f);
+    animatorParameters_.SetBool(animator, aliveParameter_, ConditionState.CurrentState != Conditions::Dead);
+    animatorParameters_.SetBool(animator, groundedParameter_, controller && controller->State.IsGrounded);
+    animatorParameters_.SetBool(animator, idleParameter_, MovementState.CurrentState == Movements::Idle);
+    animatorParameters_.SetFloat(animator, xSpeedParameter_, controller ? controller->Speed.x : 0.f);
+    animatorParameters_.SetFloat(animator, ySpeedParameter_, controller ? controller->Speed.y : 0.f);
     for (CharacterAbility* ability : ActiveAbilities()) ability->UpdateAnimator();
 }
 
 void Character::Reset() {
-    for (const engine::Ref<CharacterAbility>& ref : _abilities)
+    for (const engine::Ref<CharacterAbility>& ref : abilities_)
         if (CharacterAbility* ability = ref.get()) ability->ResetAbility();
 }
 
@@ -77,7 +77,7 @@ void Character::RespawnAt(engine::Vector3 position) {
     if (!gameObject().activeSelf()) gameObject().SetActive(true);
     // Revived where it fell, then moved: the colliders switched back on by the revival attach
     // to the body where the body still is, and the move then carries them along.
-    if (Health* health = _health.get()) health->Revive();
+    if (Health* health = health_.get()) health->Revive();
     transform().set_position(position);
     ConditionState.ChangeState(Conditions::Normal);
     MovementState.ChangeState(Movements::Idle);

@@ -75,10 +75,10 @@ public:
     engine::Animator* animator() const { return _animator.get(); }
     PlatformerController* controller() const;
     Health* health() const;
-    const std::vector<engine::Ref<CharacterAbility>>& abilities() const { return _abilities; }
+    const std::vector<engine::Ref<CharacterAbility>>& abilities() const { return abilities_; }
     // The animator parameters known to exist; abilities register theirs here.
-    AnimatorParameterSet& animatorParameters() { return _animatorParameters; }
-    const AnimatorParameterSet& animatorParameters() const { return _animatorParameters; }
+    AnimatorParameterSet& animatorParameters() { return animatorParameters_; }
+    const AnimatorParameterSet& animatorParameters() const { return animatorParameters_; }
 
 protected:
     // The abilities that take part in this frame: enabled and initialized.
@@ -86,9 +86,9 @@ protected:
 
     engine::Ref<engine::Animator> _animator;
     engine::Ref<PlatformerController> _controller;
-    engine::Ref<Health> _health;
-    std::vector<engine::Ref<CharacterAbility>> _abilities;
-    AnimatorParameterSet _animatorParameters;
+    engine::Ref<Health> health_;
+    std::vector<engine::Ref<CharacterAbility>> abilities_;
+    AnimatorParameterSet animatorParameters_;
 
 private:
     int aliveParameter_ = 0;

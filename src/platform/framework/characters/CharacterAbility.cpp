@@ -24,10 +24,10 @@ void CharacterAbility::Initialization() {
     Character* character = _character.get();
     engine::GameObject& owner = character ? character->gameObject() : gameObject();
     _controller = owner.GetComponent<PlatformerController>();
-    _health = owner.GetComponent<Health>();
+    health_ = owner.GetComponent<Health>();
     _animator = character ? character->animator() : owner.GetComponent<engine::Animator>();
     if (_animator) InitializeAnimatorParameters();
-    _abilityInitialized = true;
+    abilityInitialized_ = true;
 }
 
 void CharacterAbility::RegisterAnimatorParameter(const std::string& parameterName,

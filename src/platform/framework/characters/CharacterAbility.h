@@ -42,7 +42,7 @@ public:
     // A short text shown with the component in the level editor; the default has none.
     virtual std::string HelpBoxText() { return {}; }
     // Called by Start. The default binds _character (on this object or a parent), its
-    // _controller, _animator and _health, then, when there is an animator, calls
+    // _controller, _animator and health_, then, when there is an animator, calls
     // InitializeAnimatorParameters, and marks the ability initialized.
     virtual void Initialization();
     // Called by Initialization when the character has an animator; the default registers
@@ -70,7 +70,7 @@ public:
     // Plays AbilityStopFeedbacks (if set) at the character's position.
     virtual void PlayAbilityStopFeedbacks();
 
-    bool AbilityInitialized() const { return _abilityInitialized; }
+    bool AbilityInitialized() const { return abilityInitialized_; }
 
 protected:
     // Sets `parameter` to the hash of `parameterName` and, when the animator has a parameter of
@@ -83,8 +83,8 @@ protected:
     engine::Ref<Character> _character;
     engine::Ref<PlatformerController> _controller;
     engine::Ref<engine::Animator> _animator;
-    engine::Ref<Health> _health;
-    bool _abilityInitialized = false;
+    engine::Ref<Health> health_;
+    bool abilityInitialized_ = false;
 };
 
 }  // namespace framework

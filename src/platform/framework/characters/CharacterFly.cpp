@@ -13,24 +13,24 @@ void CharacterFly::Initialization() {
     if (AlwaysFlying) StartFlight();
 }
 
-void CharacterFly::ResetAbility() { _horizontalMovement = _verticalMovement = 0.f; }
+void CharacterFly::ResetAbility() { horizontalMovement_ = verticalMovement_ = 0.f; }
 
 void CharacterFly::StartFlight() {
     if (!AbilityPermitted) return;
-    _flying = true;
+    flying_ = true;
     if (PlatformerController* controller = _controller.get()) controller->GravityActive(false);
     if (Character* character = _character.get()) character->MovementState.ChangeState(Movements::Flying);
 }
 
 void CharacterFly::StopFlight() {
-    _flying = false;
+    flying_ = false;
     if (PlatformerController* controller = _controller.get()) controller->GravityActive(true);
     if (Character* character = _character.get(); character && character->MovementState.CurrentState == Movements::Flying)
         character->MovementState.ChangeState(Movements::Falling);
 }
 
 void CharacterFly::ProcessAbility() {
-    if (!_flying) return;
+    if (!flying_) return;
     Character* character = _character.get();
     PlatformerController* controller = _controller.get();
     if (!controller) return;
@@ -41,7 +41,7 @@ void CharacterFly::ProcessAbility() {
     }
     if (condition == Conditions::ControlledMovement) return;
     const bool byInput = condition == Conditions::Normal && AbilityPermitted;
-    controller->SetForce(byInput ? engine::Vector2{_horizontalMovement * FlySpeed, _verticalMovement * FlySpeed} : engine::Vector2{});
+    controller->SetForce(byInput ? engine::Vector2{horizontalMovement_ * FlySpeed, verticalMovement_ * FlySpeed} : engine::Vector2{});
 }
 
 }  // namespace framework

@@ -18,7 +18,7 @@ public:
         CharacterAbility::Reflect(t);
         t.Field("FlySpeed", &CharacterFly::FlySpeed, engine::Within(engine::kMaxSpeed));
         t.Field("AlwaysFlying", &CharacterFly::AlwaysFlying);
-        t.Value("Flying", &CharacterFly::_flying);
+        t.Value("Flying", &CharacterFly::flying_);
         t.Method("SetHorizontalMove", &CharacterFly::SetHorizontalMove);
         t.Method("SetVerticalMove", &CharacterFly::SetVerticalMove);
         t.Method("StartFlight", &CharacterFly::StartFlight);
@@ -34,21 +34,21 @@ public:
     void ResetAbility() override;
 
     // Inputs: the sign gives the direction (positive = right, up), the magnitude scales FlySpeed.
-    virtual void SetHorizontalMove(float value) { _horizontalMovement = value; }
-    virtual void SetVerticalMove(float value) { _verticalMovement = value; }
+    virtual void SetHorizontalMove(float value) { horizontalMovement_ = value; }
+    virtual void SetVerticalMove(float value) { verticalMovement_ = value; }
     // Gravity off, movement state Flying, when permitted.
     virtual void StartFlight();
     // Gravity back on, movement state Falling.
     virtual void StopFlight();
 
-    bool flying() const { return _flying; }
-    float horizontalMovement() const { return _horizontalMovement; }
-    float verticalMovement() const { return _verticalMovement; }
+    bool flying() const { return flying_; }
+    float horizontalMovement() const { return horizontalMovement_; }
+    float verticalMovement() const { return verticalMovement_; }
 
 protected:
-    float _horizontalMovement = 0.f;
-    float _verticalMovement = 0.f;
-    bool _flying = false;
+    float horizontalMovement_ = 0.f;
+    float verticalMovement_ = 0.f;
+    bool flying_ = false;
 };
 
 }  // namespace framework

@@ -17,18 +17,18 @@ void CharacterHorizontalMovement::Initialization() {
     MovementSpeed = WalkSpeed;
 }
 
-void CharacterHorizontalMovement::SetHorizontalMove(float value) { _horizontalMovement = value; }
+void CharacterHorizontalMovement::SetHorizontalMove(float value) { horizontalMovement_ = value; }
 
 void CharacterHorizontalMovement::ResetHorizontalSpeed() { MovementSpeed = WalkSpeed; }
 
-void CharacterHorizontalMovement::ResetAbility() { _horizontalMovement = 0.f; }
+void CharacterHorizontalMovement::ResetAbility() { horizontalMovement_ = 0.f; }
 
 void CharacterHorizontalMovement::ProcessAbility() {
     Character* character = _character.get();
     const PlatformerController* controller = _controller.get();
     if (!character || !controller || character->ConditionState.CurrentState != Conditions::Normal) return;
     auto& movement = character->MovementState;
-    const bool moving = AbilityPermitted && _horizontalMovement != 0.f;
+    const bool moving = AbilityPermitted && horizontalMovement_ != 0.f;
     if (controller->State.IsGrounded) {
         if (movement.CurrentState == Movements::Falling || movement.CurrentState == Movements::Jumping)
             movement.ChangeState(Movements::Idle);
@@ -38,7 +38,7 @@ void CharacterHorizontalMovement::ProcessAbility() {
                (movement.CurrentState == Movements::Idle || movement.CurrentState == Movements::Walking)) {
         movement.ChangeState(Movements::Falling);
     }
-    if (moving && FlipCharacterToFaceDirection) FaceDirection(character->transform(), _horizontalMovement > 0.f);
+    if (moving && FlipCharacterToFaceDirection) FaceDirection(character->transform(), horizontalMovement_ > 0.f);
 }
 
 void CharacterHorizontalMovement::LateProcessAbility() {
@@ -48,7 +48,7 @@ void CharacterHorizontalMovement::LateProcessAbility() {
     const Conditions condition = character->ConditionState.CurrentState;
     if (condition == Conditions::ControlledMovement) return;
     const bool byInput = condition == Conditions::Normal && AbilityPermitted;
-    controller->SetHorizontalForce(byInput ? _horizontalMovement * MovementSpeed : 0.f);
+    controller->SetHorizontalForce(byInput ? horizontalMovement_ * MovementSpeed : 0.f);
 }
 
 }  // namespace framework

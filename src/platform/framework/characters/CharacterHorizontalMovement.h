@@ -23,7 +23,7 @@ public:
         t.Field("WalkSpeed", &CharacterHorizontalMovement::WalkSpeed, engine::Within(engine::kMaxSpeed));
         t.Field("FlipCharacterToFaceDirection", &CharacterHorizontalMovement::FlipCharacterToFaceDirection);
         t.Value("MovementSpeed", &CharacterHorizontalMovement::MovementSpeed);
-        t.Value("HorizontalMovement", &CharacterHorizontalMovement::_horizontalMovement);
+        t.Value("HorizontalMovement", &CharacterHorizontalMovement::horizontalMovement_);
         t.Method("SetHorizontalMove", &CharacterHorizontalMovement::SetHorizontalMove);
         t.Method("ResetHorizontalSpeed", &CharacterHorizontalMovement::ResetHorizontalSpeed);
     }
@@ -46,10 +46,10 @@ public:
     // MovementSpeed back to WalkSpeed.
     virtual void ResetHorizontalSpeed();
 
-    float horizontalMovement() const { return _horizontalMovement; }
+    float horizontalMovement() const { return horizontalMovement_; }
 
 protected:
-    float _horizontalMovement = 0.f;
+    float horizontalMovement_ = 0.f;
 };
 
 }  // namespace framework

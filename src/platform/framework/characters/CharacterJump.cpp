@@ -24,7 +24,7 @@ void CharacterJump::JumpStart() {
     Character* character = _character.get();
     PlatformerController* controller = _controller.get();
     if (!AbilityPermitted || !controller || (character && character->ConditionState.CurrentState != Conditions::Normal)) return;
-    if (_verticalInput < kDropThroughThreshold && controller->State.IsGrounded && controller->State.IsOnOneWayPlatform) {
+    if (verticalInput_ < kDropThroughThreshold && controller->State.IsGrounded && controller->State.IsOnOneWayPlatform) {
         controller->DropThroughOneWayPlatform();
         return;
     }

@@ -41,10 +41,10 @@ public:
     virtual void JumpStart();
     void SetNumberOfJumpsLeft(int count) { NumberOfJumpsLeft = count; }
     // The vertical input (negative = down), read by JumpStart.
-    void SetVerticalInput(float value) { _verticalInput = value; }
+    void SetVerticalInput(float value) { verticalInput_ = value; }
 
 protected:
-    float _verticalInput = 0.f;
+    float verticalInput_ = 0.f;
 };
 
 }  // namespace framework

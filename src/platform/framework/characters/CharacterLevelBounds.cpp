@@ -49,7 +49,7 @@ void CharacterLevelBounds::Apply(BoundsBehavior behavior, int axis, int side, fl
         case BoundsBehavior::Kill:
             if (character.CharacterType == Character::CharacterTypes::Player) {
                 if (LevelManager* level = LevelManager::Instance()) level->KillPlayer(&character);
-            } else if (Health* health = _health.get()) {
+            } else if (Health* health = health_.get()) {
                 health->Kill();
             }
             return;

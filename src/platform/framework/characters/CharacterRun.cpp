@@ -15,7 +15,7 @@ using Movements = CharacterStates::MovementStates;
 void CharacterRun::Initialization() {
     CharacterAbility::Initialization();
     const Character* character = _character.get();
-    _characterHorizontalMovement =
+    characterHorizontalMovement_ =
         character ? character->GetComponent<CharacterHorizontalMovement>() : GetComponent<CharacterHorizontalMovement>();
 }
 
@@ -28,14 +28,14 @@ void CharacterRun::RunStart() {
         character->ConditionState.CurrentState != Conditions::Normal ||
         character->MovementState.CurrentState != Movements::Walking)
         return;
-    if (CharacterHorizontalMovement* movement = _characterHorizontalMovement.get()) movement->MovementSpeed = RunSpeed;
+    if (CharacterHorizontalMovement* movement = characterHorizontalMovement_.get()) movement->MovementSpeed = RunSpeed;
     PlayAbilityStartFeedbacks();
-    _startFeedbacksPlaying = true;
+    startFeedbacksPlaying_ = true;
     character->MovementState.ChangeState(Movements::Running);
 }
 
 void CharacterRun::RunStop() {
-    if (CharacterHorizontalMovement* movement = _characterHorizontalMovement.get()) movement->ResetHorizontalSpeed();
+    if (CharacterHorizontalMovement* movement = characterHorizontalMovement_.get()) movement->ResetHorizontalSpeed();
     if (Character* character = _character.get(); character && character->MovementState.CurrentState == Movements::Running)
         character->MovementState.ChangeState(Movements::Idle);
     StopFeedbacks();
@@ -59,8 +59,8 @@ void CharacterRun::HandleRunningExit() {
 }
 
 void CharacterRun::StopFeedbacks() {
-    if (!_startFeedbacksPlaying) return;
-    _startFeedbacksPlaying = false;
+    if (!startFeedbacksPlaying_) return;
+    startFeedbacksPlaying_ = false;
     StopStartFeedbacks();
     PlayAbilityStopFeedbacks();
 }

@@ -44,8 +44,8 @@ protected:
     // If the start feedbacks are playing: stops them and plays the stop feedbacks.
     void StopFeedbacks();
 
-    engine::Ref<CharacterHorizontalMovement> _characterHorizontalMovement;
-    bool _startFeedbacksPlaying = false;
+    engine::Ref<CharacterHorizontalMovement> characterHorizontalMovement_;
+    bool startFeedbacksPlaying_ = false;
 };
 
 }  // namespace framework

@@ -11,45 +11,45 @@ namespace framework {
 void Bomb::OnEnable() { Initialization(); }
 
 void Bomb::Initialization() {
-    _renderer = GetComponent<engine::SpriteRenderer>();
-    _poolableObject = GetComponent<PoolableObject>();
+    renderer_ = GetComponent<engine::SpriteRenderer>();
+    poolableObject_ = GetComponent<PoolableObject>();
     // Taken once: a bomb deactivated in the middle of a flicker keeps the flicker colour.
-    if (const engine::SpriteRenderer* renderer = _renderer.get(); renderer && !_initialColorKnown) {
-        _initialColor = renderer->color;
-        _initialColorKnown = true;
+    if (const engine::SpriteRenderer* renderer = renderer_.get(); renderer && !initialColorKnown_) {
+        initialColor_ = renderer->color;
+        initialColorKnown_ = true;
     }
-    _timeSinceStart = 0.f;
-    _flickering = false;
-    _damageAreaActive = false;
+    timeSinceStart_ = 0.f;
+    flickering_ = false;
+    damageAreaActive_ = false;
     DisableDamageArea();
 }
 
 void Bomb::Update() {
-    _timeSinceStart += engine::Time::deltaTime();
-    if (_timeSinceStart >= TimeBeforeFlicker && !_flickering && FlickerSprite && _renderer) {
+    timeSinceStart_ += engine::Time::deltaTime();
+    if (timeSinceStart_ >= TimeBeforeFlicker && !flickering_ && FlickerSprite && renderer_) {
         StartFlicker();
-        _flickering = true;
+        flickering_ = true;
     }
-    if (_timeSinceStart >= TimeBeforeExplosion && !_damageAreaActive) {
+    if (timeSinceStart_ >= TimeBeforeExplosion && !damageAreaActive_) {
         EnableDamageArea();
-        if (engine::SpriteRenderer* renderer = _renderer.get()) renderer->set_enabled(false);
+        if (engine::SpriteRenderer* renderer = renderer_.get()) renderer->set_enabled(false);
         if (FeedbackPlayer* feedback = ExplosionFeedback.get()) feedback->PlayFeedbacks();
-        _damageAreaActive = true;
+        damageAreaActive_ = true;
     }
-    if (_timeSinceStart >= TimeBeforeExplosion + DamageAreaActiveDuration) Destroy();
+    if (timeSinceStart_ >= TimeBeforeExplosion + DamageAreaActiveDuration) Destroy();
 }
 
 void Bomb::StartFlicker() {
-    StartCoroutine(SpriteFlicker(_renderer, _initialColor, FlickerColor, kFlickerPeriod, TimeBeforeExplosion - TimeBeforeFlicker));
+    StartCoroutine(SpriteFlicker(renderer_, initialColor_, FlickerColor, kFlickerPeriod, TimeBeforeExplosion - TimeBeforeFlicker));
 }
 
 void Bomb::Destroy() {
-    if (engine::SpriteRenderer* renderer = _renderer.get()) {
+    if (engine::SpriteRenderer* renderer = renderer_.get()) {
         renderer->set_enabled(true);
-        renderer->color = _initialColor;
+        renderer->color = initialColor_;
     }
     DisableDamageArea();
-    if (PoolableObject* poolable = _poolableObject.get()) poolable->Destroy();
+    if (PoolableObject* poolable = poolableObject_.get()) poolable->Destroy();
     else gameObject().SetActive(false);
 }
 

@@ -48,9 +48,9 @@ public:
         t.Field("FlickerSprite", &Bomb::FlickerSprite);
         t.Field("TimeBeforeFlicker", &Bomb::TimeBeforeFlicker, engine::InRange(0.f, kMaximumTime));
         t.Field("FlickerColor", &Bomb::FlickerColor);
-        t.Value("TimeSinceStart", &Bomb::_timeSinceStart);
-        t.Value("Flickering", &Bomb::_flickering);
-        t.Value("DamageAreaActive", &Bomb::_damageAreaActive);
+        t.Value("TimeSinceStart", &Bomb::timeSinceStart_);
+        t.Value("Flickering", &Bomb::flickering_);
+        t.Value("DamageAreaActive", &Bomb::damageAreaActive_);
     }
 
     // Each time the object is enabled (so each time a pool hands it out). The default calls
@@ -75,13 +75,13 @@ protected:
     // Starts the flicker routine on the renderer, for the time left before the explosion.
     void StartFlicker();
 
-    engine::Ref<engine::SpriteRenderer> _renderer;
-    engine::Ref<PoolableObject> _poolableObject;
-    float _timeSinceStart = 0.f;
-    bool _flickering = false;
-    bool _damageAreaActive = false;
-    engine::Color _initialColor;
-    bool _initialColorKnown = false;
+    engine::Ref<engine::SpriteRenderer> renderer_;
+    engine::Ref<PoolableObject> poolableObject_;
+    float timeSinceStart_ = 0.f;
+    bool flickering_ = false;
+    bool damageAreaActive_ = false;
+    engine::Color initialColor_;
+    bool initialColorKnown_ = false;
 };
 
 }  // namespace framework

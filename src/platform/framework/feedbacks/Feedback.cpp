@@ -10,7 +10,7 @@
 namespace framework {
 
 void Feedback::Initialization(engine::GameObject& owner) {
-    _owner = owner;
+    owner_ = owner;
     CustomInitialization();
 }
 

@@ -60,7 +60,7 @@ public:
     void Stop(engine::Vector3 position);
 
     int playCount() const { return playCount_; }
-    engine::GameObject* owner() const { return _owner.get(); }
+    engine::GameObject* owner() const { return owner_.get(); }
 
 protected:
     // After the owner is known; the default does nothing.
@@ -70,7 +70,7 @@ protected:
     // Ends the effect early; the default does nothing.
     virtual void CustomStopFeedback(engine::Vector3 /*position*/) {}
 
-    engine::Ref<engine::GameObject> _owner;
+    engine::Ref<engine::GameObject> owner_;
 
 private:
     void CheckTiming();

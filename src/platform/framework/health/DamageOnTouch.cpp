@@ -25,7 +25,7 @@ bool IsWithin(const engine::GameObject& object, const engine::GameObject& root) 
 
 }  // namespace
 
-void DamageOnTouch::Awake() { _health = GetComponent<Health>(); }
+void DamageOnTouch::Awake() { health_ = GetComponent<Health>(); }
 
 void DamageOnTouch::OnTriggerEnter2D(engine::Collider2D& other) {
     const std::int64_t frame = engine::Engine::Current().frame();
@@ -101,7 +101,7 @@ void DamageOnTouch::OnCollideWithNonDamageable() {
 }
 
 void DamageOnTouch::SelfDamage(int damage) {
-    Health* health = _health.get();
+    Health* health = health_.get();
     if (!health || damage <= 0) return;
     health->Damage(damage, &gameObject(), DamageTakenInvincibilityDuration, DamageTakenInvincibilityDuration);
 }

@@ -79,13 +79,13 @@ public:
     // Damages the own health by `damage` (nothing when there is none or `damage` is not positive).
     virtual void SelfDamage(int damage);
 
-    Health* ownHealth() const { return _health.get(); }
+    Health* ownHealth() const { return health_.get(); }
 
 protected:
     engine::GameObject& Instigator() const;
 
     // The health that takes this area's self-damage, and nothing else.
-    engine::Ref<Health> _health;
+    engine::Ref<Health> health_;
 
 private:
     struct Inside {

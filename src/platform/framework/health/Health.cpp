@@ -40,25 +40,25 @@ void Health::Start() { InitializeOnce(); }
 Character* Health::character() const { return _character.get(); }
 
 void Health::InitializeOnce() {
-    if (_initialized) return;
+    if (initialized_) return;
     Initialization();
     InitializeSpriteColor();
-    _initialized = true;
+    initialized_ = true;
 }
 
 void Health::Initialization() {
     Character* character = FindOwningCharacter(gameObject());
     _character = character;
     _animator = character && character->animator() ? character->animator() : GetComponent<engine::Animator>();
-    _renderer = GetComponent<engine::SpriteRenderer>();
+    renderer_ = GetComponent<engine::SpriteRenderer>();
 }
 
 void Health::InitializeSpriteColor() {
-    if (engine::SpriteRenderer* renderer = _renderer.get()) _initialColor = renderer->color;
+    if (engine::SpriteRenderer* renderer = renderer_.get()) initialColor_ = renderer->color;
 }
 
 void Health::ResetSpriteColor() {
-    if (engine::SpriteRenderer* renderer = _renderer.get()) renderer->color = _initialColor;
+    if (engine::SpriteRenderer* renderer = renderer_.get()) renderer->color = initialColor_;
 }
 
 bool Health::RefuseDamage(int damage) {
@@ -90,8 +90,8 @@ void Health::ApplyDamageConsequences(int damage, engine::GameObject* instigator,
     if (engine::Animator* animator = _animator.get(); animator && animator->HasParameter(kDamageTrigger, ParameterType::Trigger))
         animator->SetTrigger(kDamageTrigger);
     if (FeedbackPlayer* feedbacks = DamageFeedbacks.get()) feedbacks->PlayFeedbacks(transform().position());
-    if (FlickerSpriteOnHit && _renderer)
-        StartCoroutine(SpriteFlicker(_renderer, _initialColor, FlickerColor, FlickerPeriod, flickerDuration));
+    if (FlickerSpriteOnHit && renderer_)
+        StartCoroutine(SpriteFlicker(renderer_, initialColor_, FlickerColor, FlickerPeriod, flickerDuration));
     UpdateHealthBar(true);
     if (CurrentHealth <= 0) {
         CurrentHealth = 0;
@@ -202,7 +202,7 @@ void Health::OnEnable() {
 }
 
 void Health::OnDisable() {
-    if (_initialized) ResetSpriteColor();
+    if (initialized_) ResetSpriteColor();
 }
 
 }  // namespace framework

@@ -154,8 +154,8 @@ public:
     bool IsDead() const { return dead_; }
     Character* character() const;
     engine::Animator* animator() const { return _animator.get(); }
-    engine::SpriteRenderer* flickerRenderer() const { return _renderer.get(); }
-    engine::Color initialColor() const { return _initialColor; }
+    engine::SpriteRenderer* flickerRenderer() const { return renderer_.get(); }
+    engine::Color initialColor() const { return initialColor_; }
 
 protected:
     // Steps 1 and 2 of the damage sequence: true when the hit is refused (notifying OnHitZero
@@ -175,9 +175,9 @@ protected:
 
     engine::Ref<Character> _character;
     engine::Ref<engine::Animator> _animator;
-    engine::Ref<engine::SpriteRenderer> _renderer;
-    engine::Color _initialColor;
-    bool _initialized = false;
+    engine::Ref<engine::SpriteRenderer> renderer_;
+    engine::Color initialColor_;
+    bool initialized_ = false;
 
 private:
     bool dead_ = false;

@@ -22,7 +22,7 @@ namespace framework {
 
 void LevelManager::Awake() {
     Singleton<LevelManager>::Awake();
-    _originalBounds = LevelBounds;
+    originalBounds_ = LevelBounds;
     InstantiatePlayableCharacters();
 }
 
@@ -70,7 +70,7 @@ void LevelManager::Initialization() {
     Checkpoints.assign(found.begin(), found.end());
     CurrentCheckPoint = found.empty() ? nullptr : found.front();
     CheckpointAssignment();
-    _started = std::chrono::system_clock::now();
+    levelStarted_ = std::chrono::system_clock::now();
 }
 
 void LevelManager::CheckpointAssignment() {
@@ -149,7 +149,7 @@ engine::Routine LevelManager::SoloModeRestart() {
     co_await engine::WaitForSeconds{RespawnDelay};
     if (CameraController* camera = LevelCameraController.get()) camera->FollowsPlayer = true;
     RespawnAtCurrentCheckpoint();
-    _started = std::chrono::system_clock::now();
+    levelStarted_ = std::chrono::system_clock::now();
     PointsEvent::Trigger(PointsMethods::Set, 0);
     ResetLevelBoundsToOriginalBounds();
 }
@@ -188,7 +188,7 @@ void LevelManager::SetNewMaxLevelBounds(engine::Vector3 max) {
 }
 
 void LevelManager::ResetLevelBoundsToOriginalBounds() {
-    LevelBounds = _originalBounds;
+    LevelBounds = originalBounds_;
     UpdateBoundsCollider();
 }
 

@@ -138,8 +138,8 @@ public:
     virtual void ResetLevelBoundsToOriginalBounds();
 
     // When the level's clock was last started (UTC).
-    std::chrono::system_clock::time_point LevelStartTime() const { return _started; }
-    const Bounds& OriginalBounds() const { return _originalBounds; }
+    std::chrono::system_clock::time_point LevelStartTime() const { return levelStarted_; }
+    const Bounds& OriginalBounds() const { return originalBounds_; }
 
 protected:
     // Players[0]: an out-of-range error when there is no player, a null-reference error when it
@@ -154,8 +154,8 @@ protected:
     // Refreshes the bounds area after LevelBounds changed.
     void UpdateBoundsCollider();
 
-    std::chrono::system_clock::time_point _started;
-    Bounds _originalBounds;
+    std::chrono::system_clock::time_point levelStarted_;
+    Bounds originalBounds_;
 };
 
 }  // namespace framework

@@ -15,8 +15,8 @@ namespace framework {
 void TimedSpawner::Start() { Initialization(); }
 
 void TimedSpawner::Initialization() {
-    _objectPooler = GetComponent<framework::ObjectPooler>();
-    if (_objectPooler) DetermineNextFrequency();
+    objectPooler_ = GetComponent<framework::ObjectPooler>();
+    if (objectPooler_) DetermineNextFrequency();
     else engine::Log::Warning(name() + ": no object pooler (simple or multiple) is attached to this spawner, it won't be able to spawn anything.");
 }
 
@@ -36,7 +36,7 @@ void TimedSpawner::DetermineNextFrequency() { _nextFrequency = engine::Random::R
 
 engine::GameObject* TimedSpawner::TakePooledObject() {
     // Without a pool the spawner has nothing to give; Initialization has said so once.
-    framework::ObjectPooler* pool = _objectPooler.get();
+    framework::ObjectPooler* pool = objectPooler_.get();
     engine::GameObject* object = pool ? pool->GetPooledGameObject() : nullptr;
     if (!object) return nullptr;
     if (!object->GetComponent<PoolableObject>())

@@ -17,13 +17,13 @@ public:
     static void Reflect(auto& t) {
         t.Field("MinFrequency", &TimedSpawner::MinFrequency);
         t.Field("MaxFrequency", &TimedSpawner::MaxFrequency);
-        t.Value("ObjectPooler", [](const TimedSpawner& s) { return s._objectPooler; });
+        t.Value("ObjectPooler", [](const TimedSpawner& s) { return s.objectPooler_; });
         t.Value("_lastSpawnTimestamp", &TimedSpawner::_lastSpawnTimestamp);
         t.Value("_nextFrequency", &TimedSpawner::_nextFrequency);
     }
 
     // The pool on the spawner's own object, found by Initialization (empty before, or if none).
-    framework::ObjectPooler* ObjectPooler() const { return _objectPooler.get(); }
+    framework::ObjectPooler* ObjectPooler() const { return objectPooler_.get(); }
 
     // Once, before the first frame. The default calls Initialization().
     void Start() override;
@@ -49,7 +49,7 @@ protected:
     // Places, activates, announces and revives a pooled object (the common middle of a spawn).
     static void HandOut(engine::GameObject& object, engine::Vector3 position);
 
-    engine::Ref<framework::ObjectPooler> _objectPooler;
+    engine::Ref<framework::ObjectPooler> objectPooler_;
     float _lastSpawnTimestamp = 0.f;
     float _nextFrequency = 0.f;
 };
