@@ -89,6 +89,16 @@ void SoundManager::PlaySound(const engine::AudioClip& clip, float volume) {
     if (!Settings.SfxOn || clip.empty()) return;
     playedSounds_.push_back({engine::Engine::Current().frame(), clip, Settings.SfxVolume * volume});
     if (playedSounds_.size() > kPlayedSoundsKept) playedSounds_.pop_front();
+
+    if (effectVoices_.size() < kEffectVoices) effectVoices_.emplace_back(gameObject().AddComponent<engine::AudioSource>());
+    engine::Ref<engine::AudioSource>& voice = effectVoices_[nextEffectVoice_ % effectVoices_.size()];
+    // A voice something else destroyed is made again.
+    if (!voice) voice = gameObject().AddComponent<engine::AudioSource>();
+    nextEffectVoice_ = (nextEffectVoice_ + 1) % kEffectVoices;
+    voice->clip = clip;
+    voice->loop = false;
+    voice->SetVolume(Settings.SfxVolume * volume);
+    voice->Play();
 }
 
 std::string SoundManager::BackgroundMusic() const {

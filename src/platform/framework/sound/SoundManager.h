@@ -3,6 +3,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/core/Ref.h"
@@ -47,10 +48,12 @@ public:
     // Writes Settings through the store; without one, a warning.
     void SaveSoundSettings();
     // With sound effects on, starts the clip once at SfxVolume × volume (0 to 1; another is
-    // refused). The game has no mixer yet, so the sound is recorded, not heard: the latest
-    // kPlayedSoundsKept of them stay in PlayedSounds().
+    // refused) on one of kEffectVoices sources of the manager's own, taken in turn, so the
+    // newest effect cuts the one started longest ago when all are busy. The latest
+    // kPlayedSoundsKept effects stay in PlayedSounds().
     void PlaySound(const engine::AudioClip& clip, float volume = 1.f);
     static constexpr std::size_t kPlayedSoundsKept = 64;
+    static constexpr std::size_t kEffectVoices = 16;
     const std::deque<PlayedSound>& PlayedSounds() const { return playedSounds_; }
 
     // The source playing as background music, or nullptr.
@@ -77,6 +80,8 @@ private:
     static inline std::shared_ptr<SoundSettingsStore> settingsStore_;
     engine::Ref<engine::AudioSource> backgroundMusic_;
     std::deque<PlayedSound> playedSounds_;
+    std::vector<engine::Ref<engine::AudioSource>> effectVoices_;
+    std::size_t nextEffectVoice_ = 0;
 };
 
 }  // namespace framework

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
+#include "platform/engine/audio/AudioOutput.h"
+#include "platform/engine/audio/AudioRecording.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/framework/feedbacks/FeedbackPlayer.h"
@@ -53,6 +57,21 @@ TEST_F(SoundEffectsTest, OnlyTheLatestSoundsAreKeptAndAVolumeOutsideZeroToOneIsR
     EXPECT_EQ(sound->PlayedSounds().front().frame, engine.frame() - static_cast<std::int64_t>(SoundManager::kPlayedSoundsKept) + 1)
         << "the oldest went first";
     EXPECT_THROW(sound->PlaySound(engine::AudioClip::Load("audio/coin.wav"), 1.5f), std::invalid_argument);
+}
+
+TEST_F(SoundEffectsTest, AnEffectIsMixedOnAVoiceOfItsOwnAndTheNewestCutsTheOldestWhenAllAreBusy) {
+    engine::AudioRecording recording;
+    engine::AudioOutput output(nullptr, &recording);
+    sound->SetSFXVolume(0.5f);
+    sound->PlaySound(engine::AudioClip::Load("audio/jump.wav"), 0.5f);
+    engine.Tick(1.f / 60.f);
+    output.Advance(engine, 1.0 / 60);
+    ASSERT_FALSE(recording.changes().empty());
+    EXPECT_EQ(recording.changes().back().heard, (std::vector<engine::AudioRecording::Heard>{{"audio/jump.wav", 0.25f, false}}));
+    EXPECT_TRUE(std::any_of(recording.samples().begin(), recording.samples().end(), [](float v) { return v != 0.f; }));
+
+    for (std::size_t i = 0; i < SoundManager::kEffectVoices + 3; ++i) sound->PlaySound(engine::AudioClip::Load("audio/tone.wav"));
+    EXPECT_EQ(sound->gameObject().GetComponents<engine::AudioSource>().size(), SoundManager::kEffectVoices);
 }
 
 }  // namespace
