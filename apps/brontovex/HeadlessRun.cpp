@@ -48,13 +48,17 @@ int RunHeadless(const PlayOptions& options, std::ostream& out, std::ostream& err
         if (options.pngDir) out << "; frames in " << std::filesystem::absolute(*options.pngDir).string();
         if (options.contactSheet) out << "; contact sheet " << std::filesystem::absolute(*options.contactSheet).string();
         out << '\n';
-        if (options.replay || options.record)
-            out << "final state hash " << std::hex << std::setw(16) << std::setfill('0') << session.StateHash() << std::dec << '\n';
+        PrintStateHashIfReplayed(options, session, out);
         return 0;
     } catch (const std::exception& e) {
         err << "brontovex: " << e.what() << '\n';
         return 2;
     }
+}
+
+void PrintStateHashIfReplayed(const PlayOptions& options, PlaySession& session, std::ostream& out) {
+    if (options.replay || options.record)
+        out << "final state hash " << std::hex << std::setw(16) << std::setfill('0') << session.StateHash() << std::dec << '\n';
 }
 
 }  // namespace brontovex

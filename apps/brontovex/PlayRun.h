@@ -12,4 +12,8 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err);
 // replay as the options say.
 int RunHeadless(const PlayOptions& options, std::ostream& out, std::ostream& err);
 
+class PlaySession;
+// The line both ways of playing end with when a run is recorded or replayed: the final state's hash.
+void PrintStateHashIfReplayed(const PlayOptions& options, PlaySession& session, std::ostream& out);
+
 }  // namespace brontovex

@@ -281,8 +281,7 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
             out << "; Hero from (" << heroStart.x << ", " << heroStart.y << ") to (" << p.x << ", " << p.y << ")";
         }
         out << '\n';
-        if (options.replay || options.record)
-            out << "final state hash " << std::hex << std::setw(16) << std::setfill('0') << session.StateHash() << std::dec << '\n';
+        PrintStateHashIfReplayed(options, session, out);
         return 0;
     } catch (const std::exception& e) {
         err << "brontovex: " << e.what() << '\n';
