@@ -40,8 +40,8 @@ public:
             spawners += R"(, { "name": "Spawner", "position": [)" + std::to_string(i - kSpawners / 2) + R"(, 0], "components": [
                 { "type": "SimpleObjectPooler", "fields": { "GameObjectToPool": { "asset": "raptor.json" }, "PoolSize": )" +
                         std::to_string(kEnemiesPerSpawner) + R"(, "PoolCanExpand": false } },
-                { "type": "EnemyEngagementSpawner", "fields": { "enemiesCount": )" + std::to_string(kEnemiesPerSpawner) +
-                        R"(, "MinFrequency": 0, "MaxFrequency": 0 } } ] })";
+                { "type": "EnemyEngagementSpawner", "fields": { "enemiesCount": )" +
+                        std::to_string(kEnemiesPerSpawner) + R"(, "MinFrequency": 0, "MaxFrequency": 0 } } ] })";
         Write("arena.json", R"({ "scene": "BenchArena", "objects": [
             { "name": "Level", "components": [
                 { "type": "LevelManager", "fields": { "LevelBounds": { "min": [-100, -10, -1], "max": [200, 10, 1] } } },
@@ -50,7 +50,7 @@ public:
                 { "type": "EnemyEngagement" },
                 { "type": "EngagementBounds", "fields": { "leftCutoff": { "ref": "left" }, "rightCutoff": { "ref": "right" } } } ],
               "children": [ { "id": "left", "name": "Left", "position": [-10, 0] }, { "id": "right", "name": "Right", "position": [10, 0] })" +
-                                  spawners + " ] } ] }");
+                                spawners + " ] } ] }");
     }
     ~ArenaFiles() {
         std::error_code ignored;

@@ -20,7 +20,8 @@ engine::ClipSamples Clip(int rate, int channels, double seconds, double hz) {
     const auto frames = static_cast<std::size_t>(rate * seconds);
     for (std::size_t i = 0; i < frames; ++i)
         for (int c = 0; c < channels; ++c)
-            clip.samples.push_back(static_cast<float>(0.5 * std::sin(2.0 * 3.14159265358979 * hz * (static_cast<double>(i) / rate + c * 0.001))));
+            clip.samples.push_back(
+                static_cast<float>(0.5 * std::sin(2.0 * 3.14159265358979 * hz * (static_cast<double>(i) / rate + c * 0.001))));
     return clip;
 }
 
@@ -33,7 +34,8 @@ void BM_Mix32Sources(benchmark::State& state) {
         // Looped clips are short, so that they wrap several times a second; the others outlast it.
         clips.push_back(Clip(rates[i % 5], 1 + i % 2, loop ? 0.2 + 0.01 * i : 1.5, 220.0 + 20.0 * i));
     }
-    for (int i = 0; i < kSources; ++i) voices.push_back({&clips[static_cast<std::size_t>(i)], 0.0, 0.2f + 0.025f * static_cast<float>(i), i % 4 != 0});
+    for (int i = 0; i < kSources; ++i)
+        voices.push_back({&clips[static_cast<std::size_t>(i)], 0.0, 0.2f + 0.025f * static_cast<float>(i), i % 4 != 0});
     std::vector<float> block(kBlockFrames * engine::Mixer::kChannels);
     for (auto _ : state) {
         for (int b = 0; b < 60; ++b) {

@@ -44,7 +44,8 @@ private:
 // A fireball that stays out `lifeTime` seconds (0: until something hands it back).
 std::string Fireball(int lifeTime) {
     return R"({ "name": "Fireball", "layer": "Projectiles", "components": [
-    { "type": "PoolableObject", "fields": { "LifeTime": )" + std::to_string(lifeTime) + R"( } },
+    { "type": "PoolableObject", "fields": { "LifeTime": )" +
+           std::to_string(lifeTime) + R"( } },
     { "type": "Projectile", "fields": { "Speed": 1, "Direction": [-6, -0.5] } },
     { "type": "Rigidbody2D", "fields": { "bodyType": "Kinematic" } },
     { "type": "BoxCollider2D", "fields": { "isTrigger": true, "size": [0.5, 0.5] } },

@@ -127,8 +127,7 @@ void BM_AgainstReferenceImplementation(benchmark::State& state) {
     std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(stream.data()), static_cast<std::streamsize>(stream.size()));
     const PinnedToThisProcessor pinned;
     for (auto _ : state) {
-        const std::string command =
-            (DataDir() / "peer" / "peer.sh").string() + " bench '" + file.string() + "' " + std::to_string(calls);
+        const std::string command = (DataDir() / "peer" / "peer.sh").string() + " bench '" + file.string() + "' " + std::to_string(calls);
         std::string output;
         if (FILE* pipe = popen(command.c_str(), "r")) {
             std::array<char, 512> buffer{};

@@ -2,6 +2,7 @@
 // scene or prefab being made, or in a SceneDataError; a scene that loads then runs a few frames,
 // and a prefab that loads is copied into the scene and runs too. Anything else escaping (another
 // exception, a sanitizer report, a physics-library assertion) is a finding.
+#include <unistd.h>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -9,7 +10,6 @@
 #include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "game/GameTypes.h"
 #include "platform/engine/core/Engine.h"

@@ -67,13 +67,12 @@ int SaveTool::Run(const std::vector<std::string>& args, std::istream& in, std::o
     CLI::App app("Inspects and writes save files as JSON.", "brontovex-save");
     app.set_version_flag("--version", std::string("brontovex-save ") + kVersion);
     app.require_subcommand(1);
-    app.footer("Exit status: 0 on success, 1 when a file or the JSON is refused (nothing is written), "
-               "2 for a wrong command line.");
+    app.footer(
+        "Exit status: 0 on success, 1 when a file or the JSON is refused (nothing is written), "
+        "2 for a wrong command line.");
     app.option_defaults()->always_capture_default();
     Options options;
-    const auto addFile = [&](CLI::App* command, const std::string& what) {
-        command->add_option("FILE", options.file, what)->required();
-    };
+    const auto addFile = [&](CLI::App* command, const std::string& what) { command->add_option("FILE", options.file, what)->required(); };
 
     CLI::App* dump = app.add_subcommand("dump", "Print the save record in FILE as JSON.");
     addFile(dump, "the save file to read");

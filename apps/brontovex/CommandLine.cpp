@@ -81,7 +81,8 @@ InjectedTouch ParseInjectedTouch(const std::string& text) {
               touch.y < static_cast<float>(engine::Renderer::kHeight)))
             throw std::invalid_argument("");
     } catch (const std::exception&) {
-        throw CLI::ValidationError("--inject-touch", "'" + text + "' is not X,Y:FROM-TO (a framebuffer pixel, 0..479 and 0..269; frames, FROM <= TO)");
+        throw CLI::ValidationError("--inject-touch",
+                                   "'" + text + "' is not X,Y:FROM-TO (a framebuffer pixel, 0..479 and 0..269; frames, FROM <= TO)");
     }
     return touch;
 }
@@ -99,27 +100,39 @@ std::optional<int> ParseCommandLine(const std::vector<std::string>& args, Comman
     std::string dataDir, scene, pngDir, contactSheet, record, replay, frames = "0", pngEvery = "1", seed = "1";
     std::vector<std::string> injected, injectedTouches;
     std::map<std::string, std::string> ads;
-    playCommand->add_option("--data-dir", dataDir, "Folder of saves and settings (default: $BRONTOVEX_DATA_DIR, else $XDG_DATA_HOME/brontovex, else ~/.local/share/brontovex)");
+    playCommand->add_option(
+        "--data-dir", dataDir,
+        "Folder of saves and settings (default: $BRONTOVEX_DATA_DIR, else $XDG_DATA_HOME/brontovex, else ~/.local/share/brontovex)");
     playCommand->add_option("--scene", scene, "Scene file to play instead of the first scene of the scene list");
     playCommand->add_option("--frames", frames, "Frames to run at 60 a second, then quit; 0: until the window closes (headless: 300)")
-        ->check(WholeNumberIn(0, 100'000'000))->capture_default_str();
+        ->check(WholeNumberIn(0, 100'000'000))
+        ->capture_default_str();
     playCommand->add_flag("--headless", play.headless, "Run without a window, as fast as possible (chosen when no display opens)");
     playCommand->add_option("--png", pngDir, "Headless: write frames as PNG files into this folder");
-    playCommand->add_option("--png-every", pngEvery, "Headless: write every K-th frame")->check(WholeNumberIn(1, 100'000'000))->capture_default_str();
-    playCommand->add_option("--contact-sheet", contactSheet, "Headless: write a contact sheet of the run to this PNG file (default with --png: DIR/contact-sheet.png)");
+    playCommand->add_option("--png-every", pngEvery, "Headless: write every K-th frame")
+        ->check(WholeNumberIn(1, 100'000'000))
+        ->capture_default_str();
+    playCommand->add_option("--contact-sheet", contactSheet,
+                            "Headless: write a contact sheet of the run to this PNG file (default with --png: DIR/contact-sheet.png)");
     playCommand->add_option("--record", record, "Write the run (seed, version, every frame's input) to this replay file");
     playCommand->add_option("--replay", replay, "Play a replay file back, then print the hash of the final state");
-    playCommand->add_option("--seed", seed, "Seed of the run's random numbers")->check(WholeNumberIn(0, 2'147'483'647))->capture_default_str();
+    playCommand->add_option("--seed", seed, "Seed of the run's random numbers")
+        ->check(WholeNumberIn(0, 2'147'483'647))
+        ->capture_default_str();
     playCommand->add_flag("--fullscreen", play.fullscreen, "Window: start full screen (F11 or Alt+Enter toggles)");
     playCommand->add_flag("!--no-vsync", play.vsync, "Window: present without waiting for the display's refresh (default: vsync on)");
     playCommand->add_flag("--debug-draw", play.debugDraw, "Draw debug shapes over the game");
-    playCommand->add_option("--inject-key", injected, "Window: hold KEY from frame FROM to frame TO, as KEY:FROM-TO (repeatable; for automated checks)");
-    playCommand->add_option("--inject-touch", injectedTouches, "Window: hold a finger on framebuffer pixel X,Y from frame FROM to frame TO, as X,Y:FROM-TO (repeatable; for automated checks)");
+    playCommand->add_option("--inject-key", injected,
+                            "Window: hold KEY from frame FROM to frame TO, as KEY:FROM-TO (repeatable; for automated checks)");
+    playCommand->add_option(
+        "--inject-touch", injectedTouches,
+        "Window: hold a finger on framebuffer pixel X,Y from frame FROM to frame TO, as X,Y:FROM-TO (repeatable; for automated checks)");
     for (const char* name : {"--ads-game-id", "--ads-ready-after", "--ads-video-seconds", "--ads-results"})
-        playCommand->add_option_function<std::string>(name, [&ads, name](const std::string& v) { ads[name] = v; },
-                                                      std::string("Simulated advertising: ") + AdsRunOptions::Usage);
+        playCommand->add_option_function<std::string>(
+            name, [&ads, name](const std::string& v) { ads[name] = v; }, std::string("Simulated advertising: ") + AdsRunOptions::Usage);
 
-    CLI::App* simCommand = app.add_subcommand("sim", "Run a scenario (or a replay file) headless; exit 0, 1 when an expectation failed, 2 when the file is invalid");
+    CLI::App* simCommand = app.add_subcommand(
+        "sim", "Run a scenario (or a replay file) headless; exit 0, 1 when an expectation failed, 2 when the file is invalid");
     simCommand->add_option("FILE", options.sim.file, "Scenario JSON file, or a replay file written by play --record")->required();
 
     std::vector<std::string> arguments = args;

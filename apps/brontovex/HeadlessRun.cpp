@@ -1,7 +1,7 @@
 #include <filesystem>
 #include <iomanip>
-#include <sstream>
 #include <ostream>
+#include <sstream>
 
 #include "ContactSheet.h"
 #include "PlayRun.h"
@@ -19,7 +19,9 @@ int RunHeadless(const PlayOptions& options, std::ostream& out, std::ostream& err
         const std::uint64_t seed = options.replay ? replay.seed : options.seed;
         std::optional<std::filesystem::path> scene = options.scene;
         if (options.replay && !replay.scene.empty()) scene = replay.scene;
-        const std::int64_t frames = options.replay ? static_cast<std::int64_t>(replay.frames.size()) : options.frames > 0 ? options.frames : 300;
+        const std::int64_t frames = options.replay       ? static_cast<std::int64_t>(replay.frames.size())
+                                    : options.frames > 0 ? options.frames
+                                                         : 300;
 
         if (options.dataDir) engine::Application::SetPersistentDataPath(*options.dataDir);
         engine::DebugDraw::SetEnabled(options.debugDraw);

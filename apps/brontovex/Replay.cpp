@@ -46,7 +46,8 @@ Replay Replay::Load(const std::filesystem::path& file) {
     if (!data.contains("version") || !data["version"].is_string()) fail("version: expected a string");
     replay.version = data["version"].get<std::string>();
     if (replay.version != BRONTOVEX_VERSION)
-        fail("recorded by version " + replay.version + ", this is version " BRONTOVEX_VERSION "; a replay only plays back on the version that recorded it");
+        fail("recorded by version " + replay.version +
+             ", this is version " BRONTOVEX_VERSION "; a replay only plays back on the version that recorded it");
     if (!data.contains("seed") || !data["seed"].is_number_unsigned()) fail("seed: expected a whole number");
     replay.seed = data["seed"].get<std::uint64_t>();
     if (!data.contains("scene") || !data["scene"].is_string()) fail("scene: expected a string");
@@ -55,8 +56,10 @@ Replay Replay::Load(const std::filesystem::path& file) {
     for (std::size_t i = 0; i < data["frames"].size(); ++i) {
         const Json& entry = data["frames"][i];
         const std::string at = "frames[" + std::to_string(i) + "]: ";
-        if (!entry.is_array() || entry.size() != 1 + engine::kInputAxisCount) fail(at + "expected [held, moveX, moveY, navigateX, navigateY]");
-        if (!entry[0].is_number_unsigned() || entry[0].get<std::uint64_t>() > kAllActions) fail(at + "held is a set of actions, 0.." + std::to_string(kAllActions));
+        if (!entry.is_array() || entry.size() != 1 + engine::kInputAxisCount)
+            fail(at + "expected [held, moveX, moveY, navigateX, navigateY]");
+        if (!entry[0].is_number_unsigned() || entry[0].get<std::uint64_t>() > kAllActions)
+            fail(at + "held is a set of actions, 0.." + std::to_string(kAllActions));
         engine::InputFrame frame;
         frame.held = entry[0].get<std::uint32_t>();
         for (int a = 0; a < engine::kInputAxisCount; ++a) {

@@ -28,7 +28,6 @@ namespace {
 constexpr int kWidth = engine::Renderer::kWidth;
 constexpr int kHeight = engine::Renderer::kHeight;
 
-
 // A finger at a framebuffer pixel, as a touch screen over the window would report it.
 void PushTouch(SDL_FingerID finger, engine::Vector2 output, int outputWidth, int outputHeight, bool down) {
     SDL_Event event{};
@@ -141,7 +140,8 @@ public:
         for (const auto& [id, c] : controllers_) {
             for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b)
                 if (SDL_GameControllerGetButton(c, static_cast<SDL_GameControllerButton>(b)))
-                    if (const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(b))) raw.buttons.insert(name);
+                    if (const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(b)))
+                        raw.buttons.insert(name);
             for (int a = 0; a < SDL_CONTROLLER_AXIS_MAX; ++a)
                 if (const char* name = SDL_GameControllerGetStringForAxis(static_cast<SDL_GameControllerAxis>(a)))
                     raw.axes[name] += static_cast<float>(SDL_GameControllerGetAxis(c, static_cast<SDL_GameControllerAxis>(a))) / 32767.f;
@@ -204,7 +204,8 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
                 if (e.type == SDL_QUIT) running = false;
                 else if (e.type == SDL_KEYDOWN && !e.key.repeat) {
                     const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
-                    if (e.key.keysym.scancode == SDL_SCANCODE_F11 || (alt && e.key.keysym.scancode == SDL_SCANCODE_RETURN)) window->ToggleFullscreen();
+                    if (e.key.keysym.scancode == SDL_SCANCODE_F11 || (alt && e.key.keysym.scancode == SDL_SCANCODE_RETURN))
+                        window->ToggleFullscreen();
                     else keysHeld.insert(SDL_GetScancodeName(e.key.keysym.scancode));
                 } else if (e.type == SDL_KEYUP) keysHeld.erase(SDL_GetScancodeName(e.key.keysym.scancode));
                 // Mouse events SDL makes up from touches are left out: the touches count themselves.
@@ -215,15 +216,15 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
                     mouseHeld = false;
                 else if (e.type == SDL_MOUSEMOTION && mouseHeld && e.motion.which != SDL_TOUCH_MOUSEID)
                     mouseAt = window->PointsToOutput(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
-                else if (e.type == SDL_FINGERDOWN || e.type == SDL_FINGERMOTION) fingers[e.tfinger.fingerId] = window->TouchToOutput(e.tfinger.x, e.tfinger.y);
+                else if (e.type == SDL_FINGERDOWN || e.type == SDL_FINGERMOTION)
+                    fingers[e.tfinger.fingerId] = window->TouchToOutput(e.tfinger.x, e.tfinger.y);
                 else if (e.type == SDL_FINGERUP) fingers.erase(e.tfinger.fingerId);
                 else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     paused = true;
                     // Releases that come while the window is away are not seen.
                     fingers.clear();
                     mouseHeld = false;
-                }
-                else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                     paused = false;
                     clock.Reset();
                 } else if (e.type == SDL_CONTROLLERDEVICEADDED) window->AddController(e.cdevice.which);
@@ -244,7 +245,8 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
                     if (frame != touch.from && frame != touch.to + 1) continue;
                     const Letterbox box = window->CurrentLetterbox();
                     const auto [outputWidth, outputHeight] = window->OutputSize();
-                    PushTouch(static_cast<SDL_FingerID>(t + 1), box.ToOutput({touch.x, touch.y}), outputWidth, outputHeight, frame == touch.from);
+                    PushTouch(static_cast<SDL_FingerID>(t + 1), box.ToOutput({touch.x, touch.y}), outputWidth, outputHeight,
+                              frame == touch.from);
                 }
                 engine::RawInput raw;
                 raw.keys = keysHeld;

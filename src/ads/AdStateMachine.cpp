@@ -11,15 +11,20 @@ namespace brontovex {
 void AdStateMachine::OnRewardedVideoFinished(engine::Component& listener, adsclient::ShowResult result) {
     BrontovexProgressManager& progress = engine::Deref(BrontovexProgressManager::Instance());
     switch (result) {
-        case adsclient::ShowResult::Failed: engine::Log::Warning("The ad did not finish due to an error."); break;
-        case adsclient::ShowResult::Skipped: progress.AdState = AdStates::Normal; break;
-        case adsclient::ShowResult::Finished: progress.AdState = AdStates::WatchedFullAd; break;
+        case adsclient::ShowResult::Failed:
+            engine::Log::Warning("The ad did not finish due to an error.");
+            break;
+        case adsclient::ShowResult::Skipped:
+            progress.AdState = AdStates::Normal;
+            break;
+        case adsclient::ShowResult::Finished:
+            progress.AdState = AdStates::WatchedFullAd;
+            break;
     }
     progress.SaveProgress();
     if (result == adsclient::ShowResult::Failed && progress.AdState == AdStates::NeedsToWatch)
         RewardedVideoRetry::ContinueAfterFailure(listener);
-    else
-        progress.LoadFurthestLevelBeaten();
+    else progress.LoadFurthestLevelBeaten();
 }
 
 void AdStateMachine::LogAdError(const engine::Component& listener, const std::string& message) {

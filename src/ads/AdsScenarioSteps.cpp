@@ -74,7 +74,8 @@ Json ReadAdsValue(const std::string& rest, engine::ScenarioContext&) {
 }  // namespace
 
 void RegisterAdsScenarioSteps(engine::ScenarioExtensions& extensions) {
-    extensions.AddSection("ads", [](const Json& value, engine::ScenarioContext&) { ConfigureRun(value); }, engine::JsonShape::Object);
+    extensions.AddSection(
+        "ads", [](const Json& value, engine::ScenarioContext&) { ConfigureRun(value); }, engine::JsonShape::Object);
     extensions.AddStep("ad", {{{"ready", engine::JsonShape::String, false},
                                {"finish", engine::JsonShape::String, false},
                                {"error", engine::JsonShape::String, false}},

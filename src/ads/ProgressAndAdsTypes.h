@@ -3,7 +3,7 @@
 namespace engine {
 class ComponentRegistry;
 class ScenarioExtensions;
-}
+}  // namespace engine
 
 namespace brontovex {
 

@@ -1,8 +1,8 @@
 #include "camera/CameraManager.h"
 
-#include "platform/engine/core/Ref.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
+#include "platform/engine/core/Ref.h"
 #include "platform/framework/characters/Character.h"
 #include "platform/framework/level/LevelManager.h"
 #include "platform/packages/camerarig/VirtualCamera.h"
@@ -25,9 +25,14 @@ void CameraManager::TeleportCameraToTarget() { AssignTarget(); }
 void CameraManager::OnEvent(const framework::GameEvent& event) {
     switch (event.EventType) {
         case framework::GameEventTypes::CharacterSwitch:
-        case framework::GameEventTypes::CharacterSwap: AssignTarget(); break;
-        case framework::GameEventTypes::Respawn: TeleportCameraToTarget(); break;
-        default: break;
+        case framework::GameEventTypes::CharacterSwap:
+            AssignTarget();
+            break;
+        case framework::GameEventTypes::Respawn:
+            TeleportCameraToTarget();
+            break;
+        default:
+            break;
     }
 }
 

@@ -17,7 +17,8 @@ void BrontovexAchievementFile::Save(const std::string& fileName, const std::stri
                                     const std::vector<framework::AchievementState>& states) {
     SerializedAchievements record;
     record.Achievements.emplace();
-    for (const framework::AchievementState& s : states) record.Achievements->push_back({s.AchievementID, s.UnlockedStatus, s.ProgressCurrent});
+    for (const framework::AchievementState& s : states)
+        record.Achievements->push_back({s.AchievementID, s.UnlockedStatus, s.ProgressCurrent});
     try {
         SaveLoadManager::Save(record, fileName, folderName);
     } catch (const SaveFileError& e) {
@@ -37,7 +38,8 @@ std::optional<std::vector<framework::AchievementState>> BrontovexAchievementFile
     if (!saved) return std::nullopt;
     std::vector<framework::AchievementState> states;
     if (saved->Achievements)
-        for (const SerializedAchievement& a : *saved->Achievements) states.push_back({a.AchievementID, a.UnlockedStatus, a.ProgressCurrent});
+        for (const SerializedAchievement& a : *saved->Achievements)
+            states.push_back({a.AchievementID, a.UnlockedStatus, a.ProgressCurrent});
     return states;
 }
 

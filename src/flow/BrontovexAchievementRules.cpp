@@ -34,7 +34,8 @@ void BrontovexAchievementRules::OnDisable() {
 }
 
 void BrontovexAchievementRules::OnEvent(const framework::GameEvent& event) {
-    if (event.EventType == framework::GameEventTypes::LevelComplete && engine::Engine::Current().scenes().activeScene().name() == FinalLevelName)
+    if (event.EventType == framework::GameEventTypes::LevelComplete &&
+        engine::Engine::Current().scenes().activeScene().name() == FinalLevelName)
         AchievementManager::UnlockAchievement(BeatTheGameID);
 }
 

@@ -149,6 +149,8 @@ void BrontovexGUIManager::Select(engine::GameObject* object) {
     if (engine::EventSystem* events = engine::EventSystem::Current()) events->SetSelectedGameObject(object);
 }
 
-void BrontovexGUIManager::PauseWithoutMenu() { engine::Deref(framework::GameManager::Instance()).Pause(framework::PauseMethods::NoPauseMenu); }
+void BrontovexGUIManager::PauseWithoutMenu() {
+    engine::Deref(framework::GameManager::Instance()).Pause(framework::PauseMethods::NoPauseMenu);
+}
 
 }  // namespace brontovex

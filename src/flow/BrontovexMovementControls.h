@@ -12,11 +12,13 @@ namespace brontovex {
 // and buttons name them.
 enum class BrontovexMovementControls : int { Joystick = 0, Arrows = 1, BrontovexJoystick = 2 };
 
-static_assert(static_cast<int>(BrontovexMovementControls::Joystick) == static_cast<int>(framework::InputManager::MovementControls::Joystick));
+static_assert(static_cast<int>(BrontovexMovementControls::Joystick) ==
+              static_cast<int>(framework::InputManager::MovementControls::Joystick));
 static_assert(static_cast<int>(BrontovexMovementControls::Arrows) == static_cast<int>(framework::InputManager::MovementControls::Arrows));
 
 // The game's joystick as a framework mode.
-inline constexpr auto BrontovexJoystickControls = static_cast<framework::InputManager::MovementControls>(BrontovexMovementControls::BrontovexJoystick);
+inline constexpr auto BrontovexJoystickControls =
+    static_cast<framework::InputManager::MovementControls>(BrontovexMovementControls::BrontovexJoystick);
 
 constexpr framework::InputManager::MovementControls ToFrameworkControls(BrontovexMovementControls mode) {
     return static_cast<framework::InputManager::MovementControls>(mode);

@@ -40,8 +40,7 @@ engine::Routine LevelManagerWithDeathConfirm::SoloModeRestart() {
     if (const GameManager& gameManager = engine::Deref(GameManager::Instance());
         gameManager.MaximumLives > 0 && gameManager.CurrentLives <= 0) {
         GameEvent::Trigger(GameEventTypes::GameOver);
-        if (!gameManager.GameOverScene.empty())
-            framework::LoadingSceneManager::LoadScene(gameManager.GameOverScene, OutroFadeDuration);
+        if (!gameManager.GameOverScene.empty()) framework::LoadingSceneManager::LoadScene(gameManager.GameOverScene, OutroFadeDuration);
     }
     if (framework::CameraController* camera = LevelCameraController.get()) camera->FollowsPlayer = false;
     co_await engine::WaitForSeconds{RespawnDelay};

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "abilities/AbilityTypes.h"
-#include "ai/AITypes.h"
 #include "ads/ProgressAndAdsTypes.h"
+#include "ai/AITypes.h"
 #include "camera/CameraTypes.h"
 #include "engagement/EngagementTypes.h"
 #include "flow/FlowTypes.h"

@@ -34,8 +34,7 @@ void AtomicFileWriter::Write(const std::filesystem::path& path, std::span<const 
     RemoveStaleTemporaries(path);
     std::string temporary;
     const int descriptor = CreateTemporary(path, temporary);
-    if (const int error = WriteAll(descriptor, bytes); error != 0)
-        Abandon(path, temporary, descriptor, "cannot write " + temporary, error);
+    if (const int error = WriteAll(descriptor, bytes); error != 0) Abandon(path, temporary, descriptor, "cannot write " + temporary, error);
     if (calls_.Sync(descriptor) != 0) Abandon(path, temporary, descriptor, "cannot sync " + temporary, errno);
     // A failing close can be the first report of a failed write.
     if (calls_.Close(descriptor) != 0) Abandon(path, temporary, -1, "cannot close " + temporary, errno);
@@ -109,12 +108,11 @@ void AtomicFileWriter::SyncFolder(const std::filesystem::path& path) {
     // Some file systems cannot sync a folder at all; that is no failure of the save.
     if (descriptor >= 0 && calls_.Sync(descriptor) != 0 && errno != EINVAL && errno != ENOTSUP) error = errno;
     if (descriptor >= 0) calls_.Close(descriptor);
-    if (error != 0)
-        throw SaveFileError(path, "the file was replaced, but syncing its folder failed: " + std::string(std::strerror(error)));
+    if (error != 0) throw SaveFileError(path, "the file was replaced, but syncing its folder failed: " + std::string(std::strerror(error)));
 }
 
-void AtomicFileWriter::Abandon(const std::filesystem::path& path, const std::string& temporary, int descriptor,
-                               const std::string& step, int error) {
+void AtomicFileWriter::Abandon(const std::filesystem::path& path, const std::string& temporary, int descriptor, const std::string& step,
+                               int error) {
     if (descriptor >= 0) calls_.Close(descriptor);
     calls_.Unlink(temporary.c_str());
     throw SaveFileError(path, step + ": " + std::strerror(error) + "; the file is unchanged");

@@ -39,8 +39,8 @@ private:
     // 0, or the errno of the write that failed.
     int WriteAll(int descriptor, std::span<const std::byte> bytes);
     void SyncFolder(const std::filesystem::path& path);
-    [[noreturn]] void Abandon(const std::filesystem::path& path, const std::string& temporary, int descriptor,
-                              const std::string& step, int error);
+    [[noreturn]] void Abandon(const std::filesystem::path& path, const std::string& temporary, int descriptor, const std::string& step,
+                              int error);
 
     FileCalls& calls_;
 };

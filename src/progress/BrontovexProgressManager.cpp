@@ -1,6 +1,5 @@
 #include "progress/BrontovexProgressManager.h"
 
-
 #include "ads/AdsConfigs.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Errors.h"
@@ -64,8 +63,7 @@ void BrontovexProgressManager::LoadSavedProgress() {
 void BrontovexProgressManager::InitializeStars() {
     const std::string active = ActiveSceneName();
     for (const SceneProgress& level : Scenes)
-        if (level.SceneName == active)
-            CurrentStars = static_cast<float>(level.CollectedStars.Count());
+        if (level.SceneName == active) CurrentStars = static_cast<float>(level.CollectedStars.Count());
 }
 
 void BrontovexProgressManager::OnEvent(const framework::StarEvent& event) {
@@ -87,9 +85,14 @@ void BrontovexProgressManager::OnEvent(const framework::GameEvent& event) {
             LevelComplete();
             SaveProgress();
             break;
-        case framework::GameEventTypes::PlayerDeath: SaveProgress(); break;
-        case framework::GameEventTypes::GameOver: GameOver(); break;
-        default: break;
+        case framework::GameEventTypes::PlayerDeath:
+            SaveProgress();
+            break;
+        case framework::GameEventTypes::GameOver:
+            GameOver();
+            break;
+        default:
+            break;
     }
 }
 

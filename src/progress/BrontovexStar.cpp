@@ -17,7 +17,8 @@ void BrontovexStar::Start() {
 void BrontovexStar::DisableIfAlreadyCollected() {
     BrontovexProgressManager& progress = engine::Deref(BrontovexProgressManager::Instance());
     const SceneProgress& record = engine::Deref(progress.GetScene(engine::Engine::Current().scenes().activeScene().name()));
-    if (StarID >= 0 && static_cast<std::size_t>(StarID) < record.CollectedStars.size() && record.CollectedStars[static_cast<std::size_t>(StarID)])
+    if (StarID >= 0 && static_cast<std::size_t>(StarID) < record.CollectedStars.size() &&
+        record.CollectedStars[static_cast<std::size_t>(StarID)])
         Disable();
 }
 

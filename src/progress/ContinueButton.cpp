@@ -1,7 +1,7 @@
 #include "progress/ContinueButton.h"
 
-#include "platform/engine/core/Ref.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Ref.h"
 #include "progress/BrontovexProgressManager.h"
 
 namespace brontovex {

@@ -77,9 +77,8 @@ void RegisterProgressScenarioSteps(engine::ScenarioExtensions& extensions) {
                                   {"name", JsonShape::String, false}},
                                  false,
                                  RaiseEvent});
-    extensions.AddStep("file", {{{"path", JsonShape::String}, {"save", JsonShape::Object, false}, {"base64", JsonShape::String, false}},
-                                true,
-                                WriteFile});
+    extensions.AddStep(
+        "file", {{{"path", JsonShape::String}, {"save", JsonShape::Object, false}, {"base64", JsonShape::String, false}}, true, WriteFile});
     extensions.AddValuePrefix("file:", [](const std::string& rest, engine::ScenarioContext& context) -> Json {
         try {
             return Json(DataFolderFiles(context.dataDir()).SaveJson(rest));

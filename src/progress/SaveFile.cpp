@@ -25,8 +25,8 @@ void SaveFile::Write(const std::filesystem::path& path, const SaveRecord& record
     try {
         bytes = Encode(record);
     } catch (const nrbf::EncodeError& e) {
-        throw SaveFileError(path, std::string("cannot encode the ") + std::string(SaveRecordTypeName(record)) + ": " +
-                                      e.what() + "; the file is unchanged");
+        throw SaveFileError(path, std::string("cannot encode the ") + std::string(SaveRecordTypeName(record)) + ": " + e.what() +
+                                      "; the file is unchanged");
     }
     AtomicFileWriter(calls).Write(path, bytes);
 }

@@ -24,8 +24,7 @@ public:
 
     // Encodes the record and replaces the file's content with it; the folder must exist. Nothing
     // is written when the record cannot be encoded.
-    static void Write(const std::filesystem::path& path, const SaveRecord& record,
-                      FileCalls& calls = FileCalls::System());
+    static void Write(const std::filesystem::path& path, const SaveRecord& record, FileCalls& calls = FileCalls::System());
     // The record in the file, or nothing when there is no such file.
     static std::optional<SaveRecord> Read(const std::filesystem::path& path);
 };

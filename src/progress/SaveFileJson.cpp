@@ -34,15 +34,23 @@ struct IsList<StarFlags> : std::true_type {};
 
 const char* KindOf(const Json& value) {
     switch (value.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::boolean: return "a boolean";
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::boolean:
+            return "a boolean";
         case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned: return "an integer";
-        case Json::value_t::number_float: return "a number";
-        case Json::value_t::string: return "a string";
-        case Json::value_t::array: return "an array";
-        case Json::value_t::object: return "an object";
-        default: return "something else";
+        case Json::value_t::number_unsigned:
+            return "an integer";
+        case Json::value_t::number_float:
+            return "a number";
+        case Json::value_t::string:
+            return "a string";
+        case Json::value_t::array:
+            return "an array";
+        case Json::value_t::object:
+            return "an object";
+        default:
+            return "something else";
     }
 }
 
@@ -158,10 +166,9 @@ void FromJsonValue(const Json& in, V& out, const std::string& path) {
         out = FloatFromJson(in, path);
     } else if constexpr (std::is_integral_v<V>) {
         if (!in.is_number_integer()) Expected(path, "an integer", in);
-        const bool fits = in.is_number_unsigned()
-                              ? in.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<V>::max())
-                              : in.get<std::int64_t>() >= static_cast<std::int64_t>(std::numeric_limits<V>::min()) &&
-                                    in.get<std::int64_t>() <= static_cast<std::int64_t>(std::numeric_limits<V>::max());
+        const bool fits = in.is_number_unsigned() ? in.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<V>::max())
+                                                  : in.get<std::int64_t>() >= static_cast<std::int64_t>(std::numeric_limits<V>::min()) &&
+                                                        in.get<std::int64_t>() <= static_cast<std::int64_t>(std::numeric_limits<V>::max());
         if (!fits) Refuse(path, in.dump() + " is out of range");
         out = in.get<V>();
     } else if constexpr (std::is_same_v<V, std::string>) {

@@ -52,8 +52,8 @@ std::optional<T> SaveLoadManager::LoadAs(std::string_view fileName, std::string_
     std::optional<SaveRecord> loaded = Load(fileName, folderName);
     if (!loaded) return std::nullopt;
     if (T* root = std::get_if<T>(&*loaded)) return std::move(*root);
-    throw SaveFileError(SaveFilePath(fileName, folderName), "holds a " + std::string(SaveRecordTypeName(*loaded)) +
-                                                                 ", not a " + std::string(nrbf::TypeIdentity<T>::name));
+    throw SaveFileError(SaveFilePath(fileName, folderName),
+                        "holds a " + std::string(SaveRecordTypeName(*loaded)) + ", not a " + std::string(nrbf::TypeIdentity<T>::name));
 }
 
 }  // namespace brontovex

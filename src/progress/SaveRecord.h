@@ -14,8 +14,7 @@ using SaveRecord = std::variant<Progress, SerializedAchievements, SoundSettings>
 
 // "Progress", "SerializedAchievements" or "SoundSettings".
 inline std::string_view SaveRecordTypeName(const SaveRecord& record) {
-    return std::visit([](const auto& root) -> std::string_view { return nrbf::TypeIdentity<std::decay_t<decltype(root)>>::name; },
-                      record);
+    return std::visit([](const auto& root) -> std::string_view { return nrbf::TypeIdentity<std::decay_t<decltype(root)>>::name; }, record);
 }
 
 }  // namespace brontovex

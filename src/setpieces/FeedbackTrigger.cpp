@@ -19,8 +19,9 @@ void FeedbackTrigger::OnTriggerEnter2D(engine::Collider2D& other) {
         if (engine::SpriteRenderer* sprite = GetComponent<engine::SpriteRenderer>()) {
             sprite->set_enabled(false);
         } else {
-            engine::Log::Error(name() + ": hideSprite set to true, but no sprite rendered was attached to this object. Ensure a sprite "
-                                        "renderer is set as a component to use this functionality.");
+            engine::Log::Error(name() +
+                               ": hideSprite set to true, but no sprite rendered was attached to this object. Ensure a sprite "
+                               "renderer is set as a component to use this functionality.");
         }
     }
     // A missing FeedbackPlayer is a level-data fault: the step fails with a null reference, and

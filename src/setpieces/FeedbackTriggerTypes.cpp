@@ -1,7 +1,7 @@
 #include "setpieces/FeedbackTriggerTypes.h"
 
-#include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/rendering/SpriteRenderer.h"
+#include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/framework/feedbacks/FeedbackPlayer.h"
 #include "setpieces/FeedbackFadeInEvent.h"
 #include "setpieces/FeedbackTrigger.h"

@@ -14,8 +14,8 @@ bool CheckLevelNumbers(engine::Behaviour& owner, std::initializer_list<LevelNumb
     for (const LevelNumber& number : numbers) {
         if (std::isfinite(number.value) && number.value >= number.min && number.value <= number.max) continue;
         std::ostringstream text;
-        text << owner.name() << ": " << number.field << " must be a finite number from " << number.min << " to "
-             << number.max << ", not " << number.value;
+        text << owner.name() << ": " << number.field << " must be a finite number from " << number.min << " to " << number.max << ", not "
+             << number.value;
         engine::Log::Error(text.str());
         allInRange = false;
     }

@@ -23,11 +23,9 @@ engine::Vector3 PterodactylBossFightObjectSpawner::DetermineSpawnPosition() {
     return spawnPoint.transform().position();
 }
 
-engine::GameObject* PterodactylBossFightObjectSpawner::SpawnProjectile(engine::Vector3 spawnPosition,
-                                                                       bool triggerObjectActivation) {
-    engine::GameObject* launched = engine::Random::Range(0, 2) == 1
-                                       ? engine::Deref(objectPooler()).GetPooledGameObject()
-                                       : &engine::Engine::Current().Instantiate(*groupOfEnemies);
+engine::GameObject* PterodactylBossFightObjectSpawner::SpawnProjectile(engine::Vector3 spawnPosition, bool triggerObjectActivation) {
+    engine::GameObject* launched = engine::Random::Range(0, 2) == 1 ? engine::Deref(objectPooler()).GetPooledGameObject()
+                                                                    : &engine::Engine::Current().Instantiate(*groupOfEnemies);
     if (!launched) return nullptr;
     RequirePoolableObject(*launched);
     launched->transform().set_position(spawnPosition);

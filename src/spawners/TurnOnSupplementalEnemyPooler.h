@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/core/Routine.h"
 #include "platform/engine/core/Ref.h"
+#include "platform/engine/core/Routine.h"
 #include "setpieces/SimpleTrigger.h"
 
 namespace brontovex {

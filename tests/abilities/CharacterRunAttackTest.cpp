@@ -28,7 +28,8 @@ protected:
                     { "type": "Character" }, { "type": "BoxCollider2D", "fields": { "size": [1, 2] } }, { "type": "PlatformerController" },
                     { "type": "Health", "fields": { "DestroyOnDeath": false } },
                     { "type": "CharacterHorizontalMovement" },
-                    { "type": "CharacterRunAttack", "fields": { "RunSpeed": 8, "runAttackColliderSize": )" + size + R"( } } ] })");
+                    { "type": "CharacterRunAttack", "fields": { "RunSpeed": 8, "runAttackColliderSize": )" +
+             size + R"( } } ] })");
         Frames(5);
     }
     framework::Character& Raptor() { return Get<framework::Character>("raptor"); }
@@ -77,15 +78,23 @@ protected:
         auto& movement = Get<framework::CharacterHorizontalMovement>("raptor");
         auto& health = Get<framework::Health>("raptor");
         switch (ending) {
-            case Ending::Stop: Run().RunStop(); break;
-            case Ending::Freeze: Raptor().Freeze(); break;
-            case Ending::Die: health.Kill(); break;
+            case Ending::Stop:
+                Run().RunStop();
+                break;
+            case Ending::Freeze:
+                Raptor().Freeze();
+                break;
+            case Ending::Die:
+                health.Kill();
+                break;
             case Ending::Revive:
                 health.Kill();
                 Frames(2);
                 Raptor().RespawnAt({0.f, 1.f, 0.f});
                 break;
-            case Ending::RunIntoTheWall: Frames(120); break;
+            case Ending::RunIntoTheWall:
+                Frames(120);
+                break;
             case Ending::RunOffTheLedge:
                 movement.SetHorizontalMove(-1.f);
                 Frames(200);
@@ -108,8 +117,7 @@ TEST_P(CharacterRunAttackEndTest, EveryWayOutOfTheRunGivesTheInitialBoxBack) {
 
 INSTANTIATE_TEST_SUITE_P(Ends, CharacterRunAttackEndTest,
                          ::testing::Values(RunEnd{"Stopped", Ending::Stop, Movements::Walking},
-                                           RunEnd{"Frozen", Ending::Freeze, Movements::Idle},
-                                           RunEnd{"Dead", Ending::Die, Movements::Idle},
+                                           RunEnd{"Frozen", Ending::Freeze, Movements::Idle}, RunEnd{"Dead", Ending::Die, Movements::Idle},
                                            RunEnd{"Revived", Ending::Revive, Movements::Idle},
                                            RunEnd{"BlockedByAWall", Ending::RunIntoTheWall, Movements::Walking},
                                            RunEnd{"OffALedge", Ending::RunOffTheLedge, Movements::Falling}),

@@ -25,7 +25,8 @@ protected:
     }
 
     // The area on `on`, woken after `configure` has set its editor fields.
-    DamageOnTouchAssignHealth& Area(engine::GameObject& on, const std::function<void(engine::LoadContext&, DamageOnTouchAssignHealth&)>& configure = {}) {
+    DamageOnTouchAssignHealth& Area(engine::GameObject& on,
+                                    const std::function<void(engine::LoadContext&, DamageOnTouchAssignHealth&)>& configure = {}) {
         on.SetActive(false);
         auto& area = on.AddComponent<DamageOnTouchAssignHealth>();
         area.DamageTakenEveryTime = 4;

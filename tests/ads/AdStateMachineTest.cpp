@@ -70,7 +70,8 @@ TEST_F(AdStateMachineTest, EachResultOfTheRewardedVideoSetsTheStateSavesAndConti
         Tick(20);
         EXPECT_EQ(SavedFile()->AdState, c.after) << name;
         EXPECT_EQ(engine.scenes().activeScene().name(), c.sceneAfter) << name;
-        EXPECT_EQ(log.Contains(engine::LogLevel::Warning, "The ad did not finish due to an error."), c.result == ShowResult::Failed) << name;
+        EXPECT_EQ(log.Contains(engine::LogLevel::Warning, "The ad did not finish due to an error."), c.result == ShowResult::Failed)
+            << name;
     }
 }
 

@@ -23,8 +23,8 @@ protected:
     ~AdsFixture() override { adsclient::Advertisement::UseService(nullptr); }
 
     void UseAds(const std::string& settings) {
-        auto installed = std::make_unique<adsclient::SimulatedAdsService>(
-            adsclient::SimulatedAdsSettings::FromJson(nlohmann::json::parse(settings)));
+        auto installed =
+            std::make_unique<adsclient::SimulatedAdsService>(adsclient::SimulatedAdsSettings::FromJson(nlohmann::json::parse(settings)));
         ads = installed.get();
         adsclient::Advertisement::UseService(std::move(installed));
     }

@@ -9,9 +9,10 @@ namespace {
 class AIActionMoveTowardsTargetWithNewSpeedTest : public EnemyFixture {
 protected:
     void LoadWalker(float newSpeed) {
-        LoadEnemy(R"({ "type": "CharacterHorizontalMovement" }, { "type": "AIActionMoveTowardsTargetWithNewSpeed", "fields": { "newSpeed": )" +
-                      std::to_string(newSpeed) + " } }",
-                  "AIActionMoveTowardsTargetWithNewSpeed", "", R"("Target": { "ref": "hero" },)");
+        LoadEnemy(
+            R"({ "type": "CharacterHorizontalMovement" }, { "type": "AIActionMoveTowardsTargetWithNewSpeed", "fields": { "newSpeed": )" +
+                std::to_string(newSpeed) + " } }",
+            "AIActionMoveTowardsTargetWithNewSpeed", "", R"("Target": { "ref": "hero" },)");
         Frames(1);
     }
     float InputWithHeroAt(float x, float y) {
@@ -25,11 +26,10 @@ TEST_F(AIActionMoveTowardsTargetWithNewSpeedTest, TheInputIsNewSpeedTowardsTheTa
     const struct {
         float newSpeed, heroX, heroY, input;
     } cases[] = {
-        {0.5f, 5.f, 0.5f, 0.5f},   {0.5f, -5.f, 0.5f, -0.5f},
-        {0.5f, 0.f, 8.f, 0.f},     // right overhead: no horizontal distance, so it stops
-        {0.5f, 1.f, 0.5f, 0.5f},   // exactly MinimumDistance along x: still walks
-        {0.f, 5.f, 0.5f, 0.f},     // newSpeed 0 never moves
-        {-0.5f, 5.f, 0.5f, -0.5f}, // a negative newSpeed walks away
+        {0.5f, 5.f, 0.5f, 0.5f},   {0.5f, -5.f, 0.5f, -0.5f}, {0.5f, 0.f, 8.f, 0.f},  // right overhead: no horizontal distance, so it stops
+        {0.5f, 1.f, 0.5f, 0.5f},                                                      // exactly MinimumDistance along x: still walks
+        {0.f, 5.f, 0.5f, 0.f},                                                        // newSpeed 0 never moves
+        {-0.5f, 5.f, 0.5f, -0.5f},                                                    // a negative newSpeed walks away
     };
     for (const auto& c : cases) {
         LoadWalker(c.newSpeed);

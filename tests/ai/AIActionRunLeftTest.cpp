@@ -32,8 +32,8 @@ class AIActionRunLeftTest : public EnemyFixture {
 protected:
     AIActionRunLeftTest() { engine.registry().Add<CountingRun>("CountingRun", "CharacterRun"); }
     void LoadRunner() {
-        LoadEnemy(R"({ "type": "CharacterHorizontalMovement" }, { "type": "CountingRun" }, { "type": "AIActionRunLeft" })", "AIActionRunLeft",
-                  R"(, { "StateName": "Wait" })");
+        LoadEnemy(R"({ "type": "CharacterHorizontalMovement" }, { "type": "CountingRun" }, { "type": "AIActionRunLeft" })",
+                  "AIActionRunLeft", R"(, { "StateName": "Wait" })");
     }
     CountingRun& Run() { return Get<CountingRun>("raptor"); }
 };

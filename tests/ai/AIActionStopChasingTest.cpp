@@ -12,7 +12,8 @@ using Movements = framework::CharacterStates::MovementStates;
 class AIActionStopChasingTest : public EnemyFixture {};
 
 TEST_F(AIActionStopChasingTest, TheLeftBoundStaysReleasedAndTheCharacterIdleAfterTheState) {
-    LoadEnemy(std::string(kWalker) + R"(, { "type": "CharacterLevelBounds" }, { "type": "AIActionDoNothing" }, { "type": "AIActionStopChasing" })",
+    LoadEnemy(std::string(kWalker) +
+                  R"(, { "type": "CharacterLevelBounds" }, { "type": "AIActionDoNothing" }, { "type": "AIActionStopChasing" })",
               "AIActionDoNothing", R"(, { "StateName": "Stop", "Actions": [ { "ref": "raptor", "component": "AIActionStopChasing" } ] })");
     Frames(1);
     Raptor().MovementState.ChangeState(Movements::Walking);

@@ -11,9 +11,10 @@ void EnemyFixture::LoadEnemy(const std::string& components, const std::string& a
             { "id": "raptor", "name": "Raptor", "layer": "Enemies", "position": [0, 0.5, 0], "components": [
               { "type": "Character" }, { "type": "BoxCollider2D" }, { "type": "PlatformerController" }, )" +
          components + R"(,
-              { "type": "AIBrain", "fields": { )" + brainFields + R"( "States": [
-                  { "StateName": "Act", "Actions": [ { "ref": "raptor", "component": ")" + actionType + R"(" } ] } )" +
-         extraStates + R"( ] } } ] })");
+              { "type": "AIBrain", "fields": { )" +
+         brainFields + R"( "States": [
+                  { "StateName": "Act", "Actions": [ { "ref": "raptor", "component": ")" +
+         actionType + R"(" } ] } )" + extraStates + R"( ] } } ] })");
 }
 
 }  // namespace brontovex

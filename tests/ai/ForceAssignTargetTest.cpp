@@ -16,9 +16,7 @@ protected:
         const std::string ability = Flying() ? R"({ "type": "CharacterFly" })" : R"({ "type": "CharacterHorizontalMovement" })";
         LoadEnemy(ability + R"(, { "type": ")" + GetParam() + R"(" })", GetParam(), "", R"("Target": { "ref": "ground" },)");
     }
-    float Input() {
-        return Flying() ? Get<framework::CharacterFly>("raptor").horizontalMovement() : Movement().horizontalMovement();
-    }
+    float Input() { return Flying() ? Get<framework::CharacterFly>("raptor").horizontalMovement() : Movement().horizontalMovement(); }
     framework::AIAction& Action() { return Get<framework::AIAction>("raptor"); }
 };
 

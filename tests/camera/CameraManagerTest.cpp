@@ -20,11 +20,12 @@ using framework::GameEventTypes;
 class CameraManagerTest : public ArenaFixture {
 protected:
     void LoadLevel(const std::string& players = R"([ { "ref": "red" }, { "ref": "blue" } ])") {
-        Load(R"({ "id": "red", "name": "Red", "active": false, "components": [ { "type": "Character", "fields": { "CharacterType": "Player" } } ] },
+        Load(
+            R"({ "id": "red", "name": "Red", "active": false, "components": [ { "type": "Character", "fields": { "CharacterType": "Player" } } ] },
                 { "id": "blue", "name": "Blue", "active": false, "components": [ { "type": "Character", "fields": { "CharacterType": "Player" } } ] },
                 { "id": "rig", "name": "Rig", "components": [ { "type": "VirtualCamera" }, { "type": "CameraManager" } ] },
                 { "id": "stray", "name": "Stray" })",
-             "{}", R"({ "PlayerPrefabs": )" + players + " }");
+            "{}", R"({ "PlayerPrefabs": )" + players + " }");
         Frames(1);
     }
     camerarig::VirtualCamera& Camera() { return Get<camerarig::VirtualCamera>("rig"); }
@@ -43,10 +44,10 @@ TEST_F(CameraManagerTest, SwitchSwapAndRespawnPointTheCameraAtTheFirstPlayerAndO
         GameEventTypes type;
         bool assigns;
     };
-    for (const Case c : {Case{GameEventTypes::CharacterSwitch, true}, Case{GameEventTypes::CharacterSwap, true},
-                         Case{GameEventTypes::Respawn, true}, Case{GameEventTypes::LevelStart, false},
-                         Case{GameEventTypes::PlayerDeath, false}, Case{GameEventTypes::Pause, false},
-                         Case{GameEventTypes::AfterDeathConfirm, false}}) {
+    for (const Case c :
+         {Case{GameEventTypes::CharacterSwitch, true}, Case{GameEventTypes::CharacterSwap, true}, Case{GameEventTypes::Respawn, true},
+          Case{GameEventTypes::LevelStart, false}, Case{GameEventTypes::PlayerDeath, false}, Case{GameEventTypes::Pause, false},
+          Case{GameEventTypes::AfterDeathConfirm, false}}) {
         Camera().SetFollowTarget(&Object("stray"));
         framework::GameEvent::Trigger(c.type);
         EXPECT_EQ(Camera().FollowTarget(), c.assigns ? Player(0) : &Object("stray")) << engine::EnumName(c.type);

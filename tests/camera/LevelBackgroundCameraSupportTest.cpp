@@ -16,7 +16,8 @@ protected:
     void LoadWith(const std::string& cameras, const std::string& backdropFields = "{}") {
         Load(cameras + (cameras.empty() ? "" : ",") + R"(
              { "id": "backdrop", "name": "Backdrop", "position": [1, 1, 5], "components": [
-                 { "type": "LevelBackgroundCameraSupport", "fields": )" + backdropFields + " } ] }");
+                 { "type": "LevelBackgroundCameraSupport", "fields": )" +
+             backdropFields + " } ] }");
         Frames(1);
     }
     engine::Vector3 Backdrop() { return Object("backdrop").transform().position(); }
@@ -55,7 +56,8 @@ TEST_F(LevelBackgroundCameraSupportTest, WithoutAnyCameraControllerItReportsAndN
     LoadWith("");
     Frames(2);
     EXPECT_EQ(Backdrop(), (engine::Vector3{1.f, 1.f, 5.f}));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Backdrop cannot initialize level background, no camera controller found. Investigate."));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "Backdrop cannot initialize level background, no camera controller found. Investigate."));
 }
 
 }  // namespace

@@ -21,9 +21,10 @@ ArenaFixture::ArenaFixture() {
 engine::Scene& ArenaFixture::Load(const std::string& objects, const std::string& oneWayFields, const std::string& levelManagerFields) {
     const std::string scene = R"({ "scene": "Arena", "objects": [
         { "id": "level", "name": "Level", "components": [
-            { "type": "LevelManager", "fields": )" + levelManagerFields + R"( },
-            { "type": "OneWayLevelManager", "fields": )" + oneWayFields + R"( } ] })" +
-                              (objects.empty() ? "" : ",\n" + objects) + "] }";
+            { "type": "LevelManager", "fields": )" +
+                              levelManagerFields + R"( },
+            { "type": "OneWayLevelManager", "fields": )" +
+                              oneWayFields + R"( } ] })" + (objects.empty() ? "" : ",\n" + objects) + "] }";
     return engine.scenes().LoadSceneFile(folder.Write("arena.json", scene));
 }
 

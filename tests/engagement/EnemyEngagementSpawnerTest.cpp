@@ -20,10 +20,12 @@ protected:
     EnemyEngagementSpawner& LoadSpawner(const std::string& spawnerFields, int poolSize = 5, const std::string& pooled = "Raptor",
                                         const std::string& extraComponents = "") {
         Load(R"({ "id": "spawner", "name": "Spawner", "position": [5, 1], "components": [
-                    { "type": "SimpleObjectPooler", "fields": { "GameObjectToPool": { "asset": ")" + pooled + R"(.json" },
-                      "PoolSize": )" + std::to_string(poolSize) + R"(, "PoolCanExpand": false } },
-                    { "type": "EnemyEngagementSpawner", "fields": { "MinFrequency": 0.5, "MaxFrequency": 0.5, )" + spawnerFields + " } }" +
-             extraComponents + R"( ] },
+                    { "type": "SimpleObjectPooler", "fields": { "GameObjectToPool": { "asset": ")" +
+             pooled + R"(.json" },
+                      "PoolSize": )" +
+             std::to_string(poolSize) + R"(, "PoolCanExpand": false } },
+                    { "type": "EnemyEngagementSpawner", "fields": { "MinFrequency": 0.5, "MaxFrequency": 0.5, )" +
+             spawnerFields + " } }" + extraComponents + R"( ] },
                 { "id": "mark", "name": "Mark", "position": [9, 2] })");
         return Get<EnemyEngagementSpawner>("spawner");
     }

@@ -21,7 +21,8 @@ class EnemyEngagementTest : public ArenaFixture {
 protected:
     static std::string Spawner(const std::string& name, const std::string& pooled, bool active = true) {
         return R"({ "name": ")" + name + R"(", "active": )" + (active ? "true" : "false") + R"(, "components": [
-                    { "type": "SimpleObjectPooler", "fields": { "GameObjectToPool": { "asset": ")" + pooled + R"(.json" }, "PoolSize": 2 } },
+                    { "type": "SimpleObjectPooler", "fields": { "GameObjectToPool": { "asset": ")" +
+               pooled + R"(.json" }, "PoolSize": 2 } },
                     { "type": "EnemyEngagementSpawner", "fields": { "enemiesCount": 1, "MinFrequency": 0.01, "MaxFrequency": 0.01 } } ] })";
     }
 
@@ -29,13 +30,18 @@ protected:
     EnemyEngagement& LoadArena(const std::vector<std::string>& enemies, const std::vector<std::string>& spawners, bool withBounds = true) {
         std::string enemyRefs;
         for (const std::string& id : enemies) enemyRefs += (enemyRefs.empty() ? "" : ", ") + std::string(R"({ "ref": ")") + id + R"(" })";
-        std::string children = R"({ "id": "left", "name": "Left", "position": [-10, 0] }, { "id": "right", "name": "Right", "position": [10, 0] })";
+        std::string children =
+            R"({ "id": "left", "name": "Left", "position": [-10, 0] }, { "id": "right", "name": "Right", "position": [10, 0] })";
         for (const std::string& spawner : spawners) children += ", " + spawner;
         const std::string bounds =
-            withBounds ? R"(, { "type": "EngagementBounds", "fields": { "leftCutoff": { "ref": "left" }, "rightCutoff": { "ref": "right" } } })" : "";
+            withBounds
+                ? R"(, { "type": "EngagementBounds", "fields": { "leftCutoff": { "ref": "left" }, "rightCutoff": { "ref": "right" } } })"
+                : "";
         Load(R"({ "id": "arena", "name": "Arena", "position": [40, 0], "components": [
-                    { "type": "EnemyEngagement", "fields": { "enemies": [ )" + enemyRefs + " ] } }" + bounds + R"( ],
-                  "children": [ )" + children + R"( ] },
+                    { "type": "EnemyEngagement", "fields": { "enemies": [ )" +
+             enemyRefs + " ] } }" + bounds + R"( ],
+                  "children": [ )" +
+             children + R"( ] },
                 { "id": "brute1", "name": "Brute1", "position": [45, 0], "components": [ { "type": "Health" } ] },
                 { "id": "brute2", "name": "Brute2", "position": [47, 0], "components": [ { "type": "Health" } ] })");
         Frames(1);

@@ -86,8 +86,8 @@ TEST_F(EngagementBoundsTest, WithDebugDrawingOnTheArenaIsOutlinedInForestGreenBe
     const std::vector<engine::DebugShape> shapes(engine::DebugDraw::Shapes().begin(), engine::DebugDraw::Shapes().end());
     engine::DebugDraw::SetEnabled(false);
     const engine::Color forestGreen{34.f / 255.f, 139.f / 255.f, 34.f / 255.f, 1.f};
-    EXPECT_EQ(shapes, (std::vector<engine::DebugShape>{
-                          {engine::DebugShapeKind::WireBox, {40.f, 0.5f, 0.f}, {20.f, -5.f, 0.f}, forestGreen}}));
+    EXPECT_EQ(shapes,
+              (std::vector<engine::DebugShape>{{engine::DebugShapeKind::WireBox, {40.f, 0.5f, 0.f}, {20.f, -5.f, 0.f}, forestGreen}}));
 }
 
 }  // namespace

@@ -18,11 +18,13 @@ using Status = EnemyEngagement::EngagementStatus;
 class EngagmentTriggerTest : public ArenaFixture {
 protected:
     void LoadLevel(const std::string& triggerFields) {
-        Load(R"({ "id": "arena", "name": "Arena", "components": [ { "type": "EnemyEngagement", "fields": { "enemies": [ { "ref": "brute" } ] } } ] },
+        Load(
+            R"({ "id": "arena", "name": "Arena", "components": [ { "type": "EnemyEngagement", "fields": { "enemies": [ { "ref": "brute" } ] } } ] },
                 { "id": "brute", "name": "Brute", "components": [ { "type": "Health" } ] },
                 { "id": "trigger", "name": "Gate", "components": [
                     { "type": "BoxCollider2D", "fields": { "isTrigger": true } },
-                    { "type": "EngagmentTrigger", "fields": )" + triggerFields + R"( } ] },
+                    { "type": "EngagmentTrigger", "fields": )" +
+            triggerFields + R"( } ] },
                 { "id": "hero", "name": "Hero", "components": [ { "type": "Character", "fields": { "CharacterType": "Player" } }, { "type": "BoxCollider2D" } ] },
                 { "id": "raptor", "name": "Raptor", "components": [ { "type": "Character", "fields": { "CharacterType": "AI" } }, { "type": "BoxCollider2D" } ] },
                 { "id": "crate", "name": "Crate", "components": [ { "type": "BoxCollider2D" } ] },
@@ -66,8 +68,9 @@ TEST_F(EngagmentTriggerTest, ATriggerWithoutAnEngagementSaysSoWhenItStartsAndIgn
     LoadLevel("{}");
     Frames(1);
     Enter("hero");
-    EXPECT_EQ(log.Texts(engine::LogLevel::Error),
-              std::vector<std::string>{"Gate attempting to use an EngagementTrigger without and EnemyEngagement script. Nothing will happen"});
+    EXPECT_EQ(
+        log.Texts(engine::LogLevel::Error),
+        std::vector<std::string>{"Gate attempting to use an EngagementTrigger without and EnemyEngagement script. Nothing will happen"});
     EXPECT_EQ(Fight().currentStatus, Status::NotStarted);
 }
 

@@ -15,13 +15,14 @@ using Direction = framework::OneWayLevelManager::OneWayLevelDirections;
 class StopOneWayManagerTest : public ArenaFixture {
 protected:
     StopOneWayManagerTest() {
-        Load(R"({ "id": "end", "name": "ChaseEnd", "position": [75, 0],
+        Load(
+            R"({ "id": "end", "name": "ChaseEnd", "position": [75, 0],
                   "components": [ { "type": "BoxCollider2D", "fields": { "isTrigger": true } },
                                   { "type": "StopOneWayManager", "fields": { "leftCutoff": { "ref": "left" }, "rightCutoff": { "ref": "right" } } } ],
                   "children": [ { "id": "left", "name": "Left", "position": [-15, 4] }, { "id": "right", "name": "Right", "position": [15, 4] } ] },
                 { "id": "chaser", "name": "Chaser", "layer": 9, "components": [ { "type": "BoxCollider2D" } ] },
                 { "id": "runner", "name": "Runner", "layer": "Player", "components": [ { "type": "BoxCollider2D" } ] })",
-             R"({ "OneWayLevelDirection": "Up", "PreventGoingBack": false, "OneWayLevelAutoScrolling": true, "OneWayLevelAutoScrollingSpeed": 3 })");
+            R"({ "OneWayLevelDirection": "Up", "PreventGoingBack": false, "OneWayLevelAutoScrolling": true, "OneWayLevelAutoScrollingSpeed": 3 })");
         Frames(1);
     }
 

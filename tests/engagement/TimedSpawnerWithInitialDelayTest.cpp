@@ -14,9 +14,11 @@ protected:
     void LoadSpawner(float initialDelay, float interval, int poolSize = 5) {
         Load(R"({ "id": "spawner", "name": "Spawner", "components": [
                     { "type": "SimpleObjectPooler", "fields": { "GameObjectToPool": { "asset": "Raptor.json" },
-                      "PoolSize": )" + std::to_string(poolSize) + R"(, "PoolCanExpand": false } },
-                    { "type": "TimedSpawnerWithInitialDelay", "fields": { "InitialDelay": )" + std::to_string(initialDelay) +
-             R"(, "MinFrequency": )" + std::to_string(interval) + R"(, "MaxFrequency": )" + std::to_string(interval) + " } } ] }");
+                      "PoolSize": )" +
+             std::to_string(poolSize) + R"(, "PoolCanExpand": false } },
+                    { "type": "TimedSpawnerWithInitialDelay", "fields": { "InitialDelay": )" +
+             std::to_string(initialDelay) + R"(, "MinFrequency": )" + std::to_string(interval) + R"(, "MaxFrequency": )" +
+             std::to_string(interval) + " } } ] }");
     }
 
     // The frames (from 1) in which a raptor was handed out, over `frames` frames of `dt`.
@@ -43,11 +45,8 @@ TEST_F(TimedSpawnerWithInitialDelayTest, TheFirstSpawnComesAfterTheInitialDelayA
     // Intervals of 1 s. The sums of 0.1f pass 2.0 at the 20th frame (2.0000002) and 1.0 at the
     // 10th; those of 1/60 pass 2.0 at the 121st and 1.0 at the 61st.
     const std::vector<Case> cases = {
-        {0.f, 0.25f, 10, {5, 10}},
-        {-1.f, 0.25f, 10, {5, 10}},
-        {2.f, 0.25f, 19, {14, 19}},
-        {2.f, 0.1f, 40, {30, 40}},
-        {2.f, 1.f / 60.f, 243, {182, 243}},
+        {0.f, 0.25f, 10, {5, 10}}, {-1.f, 0.25f, 10, {5, 10}},         {2.f, 0.25f, 19, {14, 19}},
+        {2.f, 0.1f, 40, {30, 40}}, {2.f, 1.f / 60.f, 243, {182, 243}},
     };
     for (const Case& c : cases) {
         LoadSpawner(c.initialDelay, 1.f);

@@ -28,7 +28,8 @@ protected:
         for (const char* name : {"BrontovexLevel1", "BrontovexTRexFinalFight"}) AddScene(name, kRules);
     }
 
-    static constexpr const char* kRules = R"({ "id": "rules", "name": "Achievements", "components": [ { "type": "BrontovexAchievementRules", "fields": {
+    static constexpr const char* kRules =
+        R"({ "id": "rules", "name": "Achievements", "components": [ { "type": "BrontovexAchievementRules", "fields": {
         "AchievementList": { "AchievementsListID": "", "Achievements": [
             { "AchievementID": "BeatTheGame", "Title": "T-Rex Tamer" },
             { "AchievementID": "CollectAllStars", "AchievementType": "Progress", "Title": "Star Hoarder", "ProgressTarget": 3 } ] } } } ] })";
@@ -104,7 +105,8 @@ TEST_F(BrontovexAchievementRulesTest, ACorruptFileIsMovedAsideAndPlayGoesOnWithN
 }
 
 TEST_F(BrontovexAchievementRulesTest, EachUnlockIsAnnouncedInTurnForItsDurationEvenWhilePaused) {
-    AddScene("BrontovexTRexFinalFight", std::string(kRules) + R"(, { "id": "banner", "name": "Banner", "active": false, "components": [ { "type": "UIText" } ] },
+    AddScene("BrontovexTRexFinalFight",
+             std::string(kRules) + R"(, { "id": "banner", "name": "Banner", "active": false, "components": [ { "type": "UIText" } ] },
         { "id": "display", "name": "Display", "components": [ { "type": "AchievementDisplay", "fields": {
           "Banner": { "ref": "banner" }, "Title": { "ref": "banner", "component": "UIText" }, "DisplayDuration": 2 } } ] })");
     Load("BrontovexTRexFinalFight");

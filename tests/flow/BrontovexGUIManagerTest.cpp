@@ -23,8 +23,10 @@ using Modes = BrontovexMovementControls;
 class BrontovexGUIManagerTest : public AdsFixture {
 protected:
     static std::string Screen(const std::string& id, const std::string& children) {
-        return R"({ "id": ")" + id + R"(", "name": ")" + id + R"(", "active": false, "components": [ { "type": "UIImage", "fields": { "color": [0, 0, 0, 0.6] } } ],
-            "children": [ )" + children + " ] }";
+        return R"({ "id": ")" + id + R"(", "name": ")" + id +
+               R"(", "active": false, "components": [ { "type": "UIImage", "fields": { "color": [0, 0, 0, 0.6] } } ],
+            "children": [ )" +
+               children + " ] }";
     }
     static std::string Control(const std::string& id, float alpha) {
         return R"({ "id": ")" + id + R"(", "name": ")" + id + R"(", "components": [ { "type": "CanvasGroup", "fields": { "alpha": )" +
@@ -35,8 +37,8 @@ protected:
     }
     static std::string Slider(const std::string& id, int top, bool bound) {
         return R"({ "id": ")" + id + R"(", "name": ")" + id + R"(", "components": [
-            { "type": "RectTransform", "fields": { "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "offsetMin": [-50, )" + std::to_string(top) +
-               R"(], "offsetMax": [50, )" + std::to_string(top + 8) + R"(] } },
+            { "type": "RectTransform", "fields": { "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "offsetMin": [-50, )" +
+               std::to_string(top) + R"(], "offsetMax": [50, )" + std::to_string(top + 8) + R"(] } },
             { "type": "Slider", "fields": { "OnValueChanged": [ )" +
                (bound ? Call("sound", "SoundManager", id == "music" ? "SetMusicVolume" : "SetSFXVolume") : std::string()) + " ] } } ] }";
     }
@@ -45,9 +47,10 @@ protected:
         const std::string screens =
             Screen("complete", Star(0) + ", " + Star(1) + ", " + Star(2) + ", " + ButtonObject("next", "NEXT", 150)) + ", " +
             Screen("retry", ButtonObject("retryLevel", "RETRY", 120) + ", " + ButtonObject("quit", "QUIT", 144)) + ", " +
-            Screen("options", Slider("music", 100, withSound) + ", " + Slider("sfx", 120, withSound) + ", " + ButtonObject("back", "BACK", 140)) + ", " +
-            Screen("confirm", ButtonObject("yes", "YES", 120)) + ", " + Screen("pretext", "") + ", " + Control("joystick", 0.6f) + ", " +
-            Control("arrows", 1.f) + ", " + Control("brontoJoystick", 1.f) + ", " + Control("buttons", 0.8f) + ", " +
+            Screen("options",
+                   Slider("music", 100, withSound) + ", " + Slider("sfx", 120, withSound) + ", " + ButtonObject("back", "BACK", 140)) +
+            ", " + Screen("confirm", ButtonObject("yes", "YES", 120)) + ", " + Screen("pretext", "") + ", " + Control("joystick", 0.6f) +
+            ", " + Control("arrows", 1.f) + ", " + Control("brontoJoystick", 1.f) + ", " + Control("buttons", 0.8f) + ", " +
             R"({ "id": "inventory", "name": "Inventory" }, { "id": "counter", "name": "Counter", "components": [ { "type": "UIText" } ] })";
         const std::string gui = R"({ "id": "gui", "name": "GUI", "components": [ { "type": "BrontovexGUIManager", "fields": {
             "Joystick": { "ref": "joystick", "component": "CanvasGroup" }, "Arrows": { "ref": "arrows", "component": "CanvasGroup" },
@@ -148,7 +151,9 @@ TEST_F(BrontovexGUIManagerTest, SetMobileControlsActiveShowsOnlyTheModesControlA
         Modes mode;
         const char* shown;  // the movement control left visible, or ""
     };
-    const Case cases[] = {{true, Modes::Joystick, "joystick"}, {true, Modes::Arrows, "arrows"}, {true, Modes::BrontovexJoystick, "brontoJoystick"},
+    const Case cases[] = {{true, Modes::Joystick, "joystick"},
+                          {true, Modes::Arrows, "arrows"},
+                          {true, Modes::BrontovexJoystick, "brontoJoystick"},
                           {false, Modes::BrontovexJoystick, ""}};
     for (const Case& c : cases) {
         Gui().SetMobileControlsMode(c.state, c.mode);
@@ -168,7 +173,7 @@ TEST_F(BrontovexGUIManagerTest, TheInputManagerShowsItsModesControlWhenTheSceneS
         "BrontovexJoystick": { "ref": "brontoJoystick", "component": "CanvasGroup" } } } ] },
         { "id": "input", "name": "Input", "components": [ { "type": "BrontovexInputManager", "fields": { "MobileControls": true,
           "BrontovexMovementControl": "BrontovexJoystick" } } ] }, )" +
-                                  Control("joystick", 0.6f) + ", " + Control("arrows", 1.f) + ", " + Control("brontoJoystick", 1.f));
+                                    Control("joystick", 0.6f) + ", " + Control("arrows", 1.f) + ", " + Control("brontoJoystick", 1.f));
     Load("BrontovexLevel2");
     Tick(1);
     EXPECT_FALSE(Object("joystick").activeSelf());

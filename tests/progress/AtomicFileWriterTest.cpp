@@ -52,15 +52,13 @@ public:
         const int result = FileCalls::Close(descriptor);
         return step_ == Step::Close ? Fail() : result;
     }
-    int Rename(const char* from, const char* to) override {
-        return step_ == Step::Rename ? Fail() : FileCalls::Rename(from, to);
-    }
+    int Rename(const char* from, const char* to) override { return step_ == Step::Rename ? Fail() : FileCalls::Rename(from, to); }
 
 private:
     static constexpr std::size_t kAllowed = 10;
 
     static bool IsFolder(int descriptor) {
-        struct stat status{};
+        struct stat status {};
         return fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode);
     }
     int Fail() const {
@@ -118,15 +116,14 @@ TEST_P(AtomicFileWriterFailureTest, LeavesNoFileWhereThereWasNone) {
     EXPECT_TRUE(fs::is_empty(folder.path()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, AtomicFileWriterFailureTest,
-    ::testing::Values(Failure{"CreateDenied", Step::Open, EACCES, "cannot create"},
-                      Failure{"DiskFullPartWay", Step::Write, ENOSPC, "cannot write"},
-                      Failure{"WriteTakesNothing", Step::WriteNothing, 0, "cannot write"},
-                      Failure{"SyncFails", Step::Sync, EIO, "cannot sync"},
-                      Failure{"CloseFails", Step::Close, EIO, "cannot close"},
-                      Failure{"RenameFails", Step::Rename, EXDEV, "cannot rename"}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Steps, AtomicFileWriterFailureTest,
+                         ::testing::Values(Failure{"CreateDenied", Step::Open, EACCES, "cannot create"},
+                                           Failure{"DiskFullPartWay", Step::Write, ENOSPC, "cannot write"},
+                                           Failure{"WriteTakesNothing", Step::WriteNothing, 0, "cannot write"},
+                                           Failure{"SyncFails", Step::Sync, EIO, "cannot sync"},
+                                           Failure{"CloseFails", Step::Close, EIO, "cannot close"},
+                                           Failure{"RenameFails", Step::Rename, EXDEV, "cannot rename"}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(AtomicFileWriterTest, NamesTheSystemsReasonForTheStepThatFailed) {
     testing_support::TempFolder folder;

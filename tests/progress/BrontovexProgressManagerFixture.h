@@ -42,8 +42,9 @@ protected:
                   const std::string& progressType = "BrontovexProgressManager") {
         const std::string text = R"({ "scene": ")" + name + R"(", "objects": [
             { "id": "game", "name": "Game", "components": [ { "type": "GameManager", "fields": { "MaximumLives": 3, "GameOverScene": "GameOver" } } ] },
-            { "id": "progress", "name": "Progress", "components": [ { "type": ")" + progressType + R"(", "fields": { )" + progressFields +
-                                 R"( } } ] } )" + (extraObjects.empty() ? "" : ", " + extraObjects) + " ] }";
+            { "id": "progress", "name": "Progress", "components": [ { "type": ")" +
+                                 progressType + R"(", "fields": { )" + progressFields + R"( } } ] } )" +
+                                 (extraObjects.empty() ? "" : ", " + extraObjects) + " ] }";
         engine.scenes().list().Add(name, folder.Write("scenes/" + name + ".json", text));
     }
 

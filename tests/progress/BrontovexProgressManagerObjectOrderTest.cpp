@@ -67,8 +67,8 @@ TEST_F(BrontovexProgressManagerObjectOrderTest, TheSavedProgressIsUsedAndKeptWha
 
         engine::Engine engine;
         RegisterAllTypes(engine.registry());
-        engine.scenes().list().Add("BrontovexLevel1", folder.Write("BrontovexLevel1.json",
-                                                                   R"({ "scene": "BrontovexLevel1", "objects": [ )" + objects + " ] }"));
+        engine.scenes().list().Add(
+            "BrontovexLevel1", folder.Write("BrontovexLevel1.json", R"({ "scene": "BrontovexLevel1", "objects": [ )" + objects + " ] }"));
         engine.scenes().LoadSceneNow("BrontovexLevel1");
         engine.Tick(0.1f);
 
@@ -82,7 +82,8 @@ TEST_F(BrontovexProgressManagerObjectOrderTest, TheSavedProgressIsUsedAndKeptWha
         EXPECT_EQ(engine.FindObjectsOfType<framework::GameManager>().size(), 1u);
 
         framework::GameEvent::Trigger(framework::GameEventTypes::PlayerDeath);
-        EXPECT_EQ(SaveLoadManager::LoadAs<Progress>("SkarnholtProgress.data", "BrontovexProgress"), saved) << "a save point keeps the progress";
+        EXPECT_EQ(SaveLoadManager::LoadAs<Progress>("SkarnholtProgress.data", "BrontovexProgress"), saved)
+            << "a save point keeps the progress";
     } while (std::next_permutation(order.begin(), order.end()));
 }
 

@@ -46,7 +46,8 @@ TEST_F(BrontovexProgressManagerTest, TheSavedListReplacesTheConfiguredOneWhateve
         EXPECT_TRUE(progress.HasBeatenGame);
         EXPECT_EQ(Game().MaximumLives, 3);
         EXPECT_EQ(Game().CurrentLives, 2);
-        EXPECT_EQ(progress.CurrentStars, static_cast<float>(std::count(levels[0].CollectedStars.begin(), levels[0].CollectedStars.end(), true)));
+        EXPECT_EQ(progress.CurrentStars,
+                  static_cast<float>(std::count(levels[0].CollectedStars.begin(), levels[0].CollectedStars.end(), true)));
     }
 }
 
@@ -60,7 +61,7 @@ TEST_F(BrontovexProgressManagerTest, CompletingALevelUnlocksTheNextAndSaves) {
         {"BrontovexLevel1", {true, false, false}, {true, true, false}, false},
         {"BrontovexLevel2", {false, true, false}, {true, true, true}, false},
         {"BrontovexTRexFinalFight", {false, false, true}, {true, false, true}, true},  // the last level unlocks nothing
-        {"BrontovexStartScreen", {false, false, false}, {true, false, false}, false},   // not a level of the list
+        {"BrontovexStartScreen", {false, false, false}, {true, false, false}, false},  // not a level of the list
     };
     for (const Case& c : cases) {
         std::filesystem::remove(SaveFilePath());
@@ -115,9 +116,10 @@ TEST_F(BrontovexProgressManagerTest, AStarIsFlaggedAndCountedForAnySceneOfTheLis
     for (int outside : {3, -1}) framework::StarEvent::Trigger("BrontovexLevel1", outside);
     EXPECT_EQ(progress.CurrentStars, 3.f);
     EXPECT_EQ(progress.Scenes[0].CollectedStars, (StarFlags{false, true, true}));
-    EXPECT_EQ(log.Texts(engine::LogLevel::Error),
-              (std::vector<std::string>{"[BrontovexProgressManager.OnStarEvent] star 3 of BrontovexLevel1 is outside its 3 stars; ignored",
-                                        "[BrontovexProgressManager.OnStarEvent] star -1 of BrontovexLevel1 is outside its 3 stars; ignored"}));
+    EXPECT_EQ(
+        log.Texts(engine::LogLevel::Error),
+        (std::vector<std::string>{"[BrontovexProgressManager.OnStarEvent] star 3 of BrontovexLevel1 is outside its 3 stars; ignored",
+                                  "[BrontovexProgressManager.OnStarEvent] star -1 of BrontovexLevel1 is outside its 3 stars; ignored"}));
 
     GameEvent::Trigger(GameEventTypes::PlayerDeath);
     EXPECT_EQ((*SavedFile()->Scenes)[1]->CollectedStars, (StarFlags{true, false}));
@@ -165,7 +167,8 @@ TEST_F(ContinueTest, WithEveryLevelCompleteContinuingGoesToTheLevelRememberedEar
     Tick(20);
     EXPECT_EQ(engine.scenes().activeScene().name(), "BrontovexStartScreen");
     EXPECT_EQ(log.Texts(engine::LogLevel::Error),
-              std::vector<std::string>{"[BrontovexProgressManager.LoadFurthestLevelBeaten] every level is complete and none was played in this run"});
+              std::vector<std::string>{
+                  "[BrontovexProgressManager.LoadFurthestLevelBeaten] every level is complete and none was played in this run"});
 
     BrontovexProgressManager::LevelNeeded = "BrontovexLevel1";
     BrontovexProgressManager::Instance()->LoadFurthestLevelBeaten();
@@ -239,7 +242,8 @@ TEST_F(BrontovexProgressManagerTest, AnEmptyLevelListIsAnErrorAndTheFirstLevelIs
 }
 
 TEST_F(BrontovexProgressManagerTest, GetSceneFindsTheFirstRecordOfThatNameOrNothing) {
-    AddScene("BrontovexLevel1", "", R"("Scenes": [ { "SceneName": "A", "CollectedStars": [true] }, { "SceneName": "A", "CollectedStars": [] } ])");
+    AddScene("BrontovexLevel1", "",
+             R"("Scenes": [ { "SceneName": "A", "CollectedStars": [true] }, { "SceneName": "A", "CollectedStars": [] } ])");
     BrontovexProgressManager& progress = Load("BrontovexLevel1");
     EXPECT_EQ(progress.GetScene("A"), &progress.Scenes[0]);
     EXPECT_EQ(progress.GetScene("a"), nullptr);

@@ -18,10 +18,9 @@ std::string RoundTrip(float value) {
 }
 
 void Print(std::ostringstream& out, const Progress& progress) {
-    out << "Progress InitialMaximumLives=" << progress.InitialMaximumLives
-        << " InitialCurrentLives=" << progress.InitialCurrentLives << " MaximumLives=" << progress.MaximumLives
-        << " CurrentLives=" << progress.CurrentLives << " HasBeatenGame=" << Bool(progress.HasBeatenGame)
-        << " AdState=" << static_cast<int>(progress.AdState) << "\n";
+    out << "Progress InitialMaximumLives=" << progress.InitialMaximumLives << " InitialCurrentLives=" << progress.InitialCurrentLives
+        << " MaximumLives=" << progress.MaximumLives << " CurrentLives=" << progress.CurrentLives
+        << " HasBeatenGame=" << Bool(progress.HasBeatenGame) << " AdState=" << static_cast<int>(progress.AdState) << "\n";
     if (!progress.Scenes) {
         out << "Scenes null\n";
         return;
@@ -34,8 +33,7 @@ void Print(std::ostringstream& out, const Progress& progress) {
         }
         out << "  SceneName=\"" << scene->SceneName << "\" LevelComplete=" << Bool(scene->LevelComplete)
             << " LevelUnlocked=" << Bool(scene->LevelUnlocked) << " CollectedStars=[";
-        for (std::size_t i = 0; i < scene->CollectedStars.size(); ++i)
-            out << (i > 0 ? "," : "") << Bool(scene->CollectedStars[i]);
+        for (std::size_t i = 0; i < scene->CollectedStars.size(); ++i) out << (i > 0 ? "," : "") << Bool(scene->CollectedStars[i]);
         out << "]\n";
     }
 }

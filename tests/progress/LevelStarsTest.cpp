@@ -16,18 +16,22 @@ class LevelStarsTest : public BrontovexProgressManagerFixture {
 protected:
     static std::string StarObject(int id) {
         const std::string n = std::to_string(id);
-        return R"({ "id": "star)" + n + R"(", "name": "Star)" + n + R"(", "components": [ { "type": "BoxCollider2D", "fields": { "isTrigger": true } },
-            { "type": "BrontovexStar", "fields": { "StarID": )" + n + " } } ] }";
+        return R"({ "id": "star)" + n + R"(", "name": "Star)" + n +
+               R"(", "components": [ { "type": "BoxCollider2D", "fields": { "isTrigger": true } },
+            { "type": "BrontovexStar", "fields": { "StarID": )" +
+               n + " } } ] }";
     }
     static std::string Images(const std::string& prefix, int count) {
         std::string list;
         for (int i = 0; i < count; ++i)
-            list += std::string(i ? ", " : "") + R"({ "id": ")" + prefix + std::to_string(i) + R"(", "name": "S", "components": [ { "type": "UIImage", "fields": { "color": [0.5, 0.5, 0.5, 1] } } ] })";
+            list += std::string(i ? ", " : "") + R"({ "id": ")" + prefix + std::to_string(i) +
+                    R"(", "name": "S", "components": [ { "type": "UIImage", "fields": { "color": [0.5, 0.5, 0.5, 1] } } ] })";
         return list;
     }
     static std::string Refs(const std::string& prefix, int count) {
         std::string list;
-        for (int i = 0; i < count; ++i) list += std::string(i ? ", " : "") + R"({ "ref": ")" + prefix + std::to_string(i) + R"(", "component": "UIImage" })";
+        for (int i = 0; i < count; ++i)
+            list += std::string(i ? ", " : "") + R"({ "ref": ")" + prefix + std::to_string(i) + R"(", "component": "UIImage" })";
         return "[" + list + "]";
     }
     bool Shown(const std::string& id) { return engine::Deref(engine.scenes().activeScene().FindById(id)).activeSelf(); }
@@ -39,8 +43,7 @@ protected:
 };
 
 TEST_F(LevelStarsTest, StarsCollectedOnAnEarlierRunHideWhenTheLevelStartsAndOutOfRangeIdsNeverDo) {
-    WriteSaveFile(SavedProgress(3, AdStates::Normal,
-                                {SceneProgress{"BrontovexLevel1", false, true, StarFlags{true, false, true}}}));
+    WriteSaveFile(SavedProgress(3, AdStates::Normal, {SceneProgress{"BrontovexLevel1", false, true, StarFlags{true, false, true}}}));
     AddScene("BrontovexLevel1", StarObject(0) + ", " + StarObject(1) + ", " + StarObject(2) + ", " + StarObject(3));
     Load("BrontovexLevel1");
     Tick(1);
@@ -77,8 +80,11 @@ TEST_F(LevelStarsTest, TheSelectionScreenTintsExactlyTheCollectedStarsOfEachLeve
                                  SceneProgress{"BrontovexLevel2", false, true, StarFlags{true, true}}}));
     auto entry = [](const std::string& id, const std::string& scene, const std::string& prefix, int count) {
         return R"({ "id": ")" + id + R"(", "name": ")" + id + R"(", "components": [ { "type": "BrontovexAdventureLevel", "fields": {
-            "SceneName": ")" + scene + R"(", "Stars": )" + Refs(prefix, count) + R"(, "StarOnColor": [1, 0.9, 0.2, 1], "StarOffColor": [0.2, 0.2, 0.2, 1] } } ],
-            "children": [ )" + Images(prefix, count) + " ] }";
+            "SceneName": ")" +
+               scene + R"(", "Stars": )" + Refs(prefix, count) +
+               R"(, "StarOnColor": [1, 0.9, 0.2, 1], "StarOffColor": [0.2, 0.2, 0.2, 1] } } ],
+            "children": [ )" +
+               Images(prefix, count) + " ] }";
     };
     AddScene("BrontovexLevelSelection", entry("one", "BrontovexLevel1", "a", 3) + ", " + entry("two", "BrontovexLevel2", "b", 2) + ", " +
                                             entry("unknown", "BrontovexLevel9", "c", 1));

@@ -27,8 +27,8 @@ bool PeerAvailable() { return std::system("command -v mono >/dev/null 2>&1 && co
 // What `peer.sh dump FILE` prints, or its failure.
 std::string PeerDump(const fs::path& file) {
     // The reader prints names in the locale's encoding.
-    const std::string command = "LANG=C.UTF-8 LC_ALL=C.UTF-8 " + (nrbf::testing::NrbfDataDir() / "peer" / "peer.sh").string() +
-                                " dump '" + file.string() + "' 2>&1";
+    const std::string command = "LANG=C.UTF-8 LC_ALL=C.UTF-8 " + (nrbf::testing::NrbfDataDir() / "peer" / "peer.sh").string() + " dump '" +
+                                file.string() + "' 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return "cannot run " + command;
     std::string output;

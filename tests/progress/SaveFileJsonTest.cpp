@@ -75,10 +75,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "$.$type: \"Inventory\" is none of \"Progress\", \"SerializedAchievements\", \"SoundSettings\""},
         Refusal{"MissingMember", R"({"$type": "SoundSettings", "MusicOn": true, "MusicVolume": 1, "SfxOn": true})",
                 "$: lacks the member \"SfxVolume\""},
-        Refusal{"UnknownMember", R"({"$type": "SerializedAchievements", "Achievements": null, "Extra": 1})",
-                "$: has no member \"Extra\""},
+        Refusal{"UnknownMember", R"({"$type": "SerializedAchievements", "Achievements": null, "Extra": 1})", "$: has no member \"Extra\""},
         Refusal{"StarOfTheWrongType",
-                ProgressWith(std::string("[") + kScene + R"(, {"SceneName": "L2", "LevelComplete": false, "LevelUnlocked": true, "CollectedStars": [true, "no"]}])"),
+                ProgressWith(std::string("[") + kScene +
+                             R"(, {"SceneName": "L2", "LevelComplete": false, "LevelUnlocked": true, "CollectedStars": [true, "no"]}])"),
                 "$.Scenes[1].CollectedStars[1]: expected a boolean, got a string"},
         Refusal{"SceneThatIsNoObject", ProgressWith("[3]"), "$.Scenes[0]: expected an object, got an integer"},
         Refusal{"UnknownAdState", ProgressWith("null", "\"Rich\""),
@@ -89,9 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"LivesNotWhole", ProgressWith("null", "\"Normal\"", "2.5"), "$.MaximumLives: expected an integer, got a number"},
         Refusal{"VolumeOutOfRange", R"({"$type": "SoundSettings", "MusicOn": true, "MusicVolume": 1e39, "SfxOn": true, "SfxVolume": 0})",
                 "$.MusicVolume: 1e+39 is out of range for a float"},
-        Refusal{"IdThatIsNoString",
-                R"({"$type": "SerializedAchievements", "Achievements": [{"AchievementID": 5, "UnlockedStatus": true, "ProgressCurrent": 0}]})",
-                "$.Achievements[0].AchievementID: expected a string, got an integer"}),
+        Refusal{
+            "IdThatIsNoString",
+            R"({"$type": "SerializedAchievements", "Achievements": [{"AchievementID": 5, "UnlockedStatus": true, "ProgressCurrent": 0}]})",
+            "$.Achievements[0].AchievementID: expected a string, got an integer"}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -115,7 +115,8 @@ TEST(SaveFileTest, ReadsTheRecordsOfAnotherWriterByMemberNames) {
     const SaveRecord general = SaveFile::Decode(ClassStream("Progress", ProgressMembers(ScenesReference()), [](StreamBuilder& b) {
         ScenesArray(b, 1);
         b.Reference(6);
-        SceneRecord(6, [](StreamBuilder& s) { s.String(4, "Level1"); }, [](StreamBuilder& s) { s.Reference(5); })(b);
+        SceneRecord(
+            6, [](StreamBuilder& s) { s.String(4, "Level1"); }, [](StreamBuilder& s) { s.Reference(5); })(b);
         b.Byte(0x07).Int32(5).Byte(0x00).Int32(1).Int32(3).Byte(0x00).Byte(0x01).Bytes({0x01, 0x00, 0x01});
     }));
     EXPECT_EQ(std::get<Progress>(general).Scenes->at(0)->CollectedStars, (StarFlags{true, false, true}));
@@ -163,10 +164,12 @@ std::vector<Refusal> Refusals() {
     auto extra = members;
     extra.push_back({"Gold", 0x00, Byte(0x08), Int32(9)});
     cases.push_back({"ExtraMember", ClassStream("Progress", extra), "class 'Progress' has a member 'Gold' that Progress does not have"});
-    cases.push_back({"PrimitiveOfAnotherType", ClassStream("Progress", replacing("HasBeatenGame", {"HasBeatenGame", 0x00, Byte(0x08), Int32(1)})),
+    cases.push_back({"PrimitiveOfAnotherType",
+                     ClassStream("Progress", replacing("HasBeatenGame", {"HasBeatenGame", 0x00, Byte(0x08), Int32(1)})),
                      "declares 'HasBeatenGame' as Primitive Int32, which cannot hold a primitive Boolean"});
     cases.push_back({"StringForAnInteger",
-                     ClassStream("Progress", replacing("MaximumLives", {"MaximumLives", 0x01, Nothing(), [](StreamBuilder& b) { b.String(3, "five"); }})),
+                     ClassStream("Progress", replacing("MaximumLives",
+                                                       {"MaximumLives", 0x01, Nothing(), [](StreamBuilder& b) { b.String(3, "five"); }})),
                      "declares 'MaximumLives' as String, which cannot hold a primitive Int32"});
     cases.push_back({"UndefinedEnumerationValue", ClassStream("Progress", replacing("AdState", {"AdState", 0x00, Byte(0x08), Int32(7)})),
                      "Progress.AdState: 7 is not a value of BrontovexProgressManager+AdStates"});
@@ -185,7 +188,8 @@ std::vector<Refusal> Refusals() {
                                  [=](StreamBuilder& b) {
                                      ScenesArray(b, 2);
                                      b.Reference(4).Reference(4);
-                                     SceneRecord(4, [](StreamBuilder& s) { s.String(6, "Level1"); }, star)(b);
+                                     SceneRecord(
+                                         4, [](StreamBuilder& s) { s.String(6, "Level1"); }, star)(b);
                                      stars(b);
                                  }),
                      "Progress.Scenes[1]: the object is reached a second time, but saved records form a tree"});
@@ -194,7 +198,8 @@ std::vector<Refusal> Refusals() {
                                  [=](StreamBuilder& b) {
                                      ScenesArray(b, 1);
                                      b.Reference(4);
-                                     SceneRecord(4, [](StreamBuilder& s) { s.Null(); }, star)(b);
+                                     SceneRecord(
+                                         4, [](StreamBuilder& s) { s.Null(); }, star)(b);
                                      stars(b);
                                  }),
                      "Progress.Scenes[0].SceneName: null where a string belongs"});

@@ -34,12 +34,11 @@ TEST_P(SaveFileVectorTest, KeepsEveryValueThroughItsJsonForm) {
     EXPECT_EQ(SaveFile::Encode(back), stream);
 }
 
-INSTANTIATE_TEST_SUITE_P(Vectors, SaveFileVectorTest, ::testing::ValuesIn(nrbf::testing::VectorNames()),
-                         [](const auto& info) {
-                             std::string name = info.param;
-                             std::erase(name, '-');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Vectors, SaveFileVectorTest, ::testing::ValuesIn(nrbf::testing::VectorNames()), [](const auto& info) {
+    std::string name = info.param;
+    std::erase(name, '-');
+    return name;
+});
 
 }  // namespace
 }  // namespace brontovex

@@ -31,8 +31,7 @@ TEST(SceneProgressTest, ReadsFromSceneDataAsAnObjectOfItsFields) {
     engine::LoadContext context("levels.json", engine);
     SceneProgress scene;
     engine::FieldCodec<SceneProgress>::Read(
-        scene, engine::Json::parse(R"({"SceneName": "BrontovexLevel1", "LevelUnlocked": true, "CollectedStars": [false, true]})"),
-        context);
+        scene, engine::Json::parse(R"({"SceneName": "BrontovexLevel1", "LevelUnlocked": true, "CollectedStars": [false, true]})"), context);
     EXPECT_EQ(scene, (SceneProgress{"BrontovexLevel1", false, true, {false, true}}));
     EXPECT_EQ(engine::FieldCodec<SceneProgress>::Write(scene)["CollectedStars"], engine::Json::parse("[false, true]"));
     EXPECT_EQ(engine::FieldCodec<AdStates>::Write(AdStates::WatchedFullAd), "WatchedFullAd");

@@ -26,12 +26,16 @@ protected:
             "continueButton": { "ref": "continue", "component": "TouchButton" }, "continueText": { "ref": "continueText", "component": "UIText" },
             "continueObject": { "ref": "continue" }, "levelSelectObject": { "ref": "levelSelect" } } } ] })";
         const std::string buttons =
-            ButtonObject("continue", "CONTINUE", 100, "[" + Call("selector", "BrontovexLevelSelector", "LoadFurthestLevelBeaten") + "]") + ", " +
-            ButtonObject("levelSelect", "LEVELS", 100, "[" + Call("selector", "BrontovexLevelSelector", "LoadLevelSelection") + "]", "", false) +
+            ButtonObject("continue", "CONTINUE", 100, "[" + Call("selector", "BrontovexLevelSelector", "LoadFurthestLevelBeaten") + "]") +
+            ", " +
+            ButtonObject("levelSelect", "LEVELS", 100, "[" + Call("selector", "BrontovexLevelSelector", "LoadLevelSelection") + "]", "",
+                         false) +
             ", " + ButtonObject("newGame", "NEW GAME", 124, "[" + Call("selector", "BrontovexLevelSelector", "StartNewGame") + "]") + ", " +
-            ButtonObject("giveUp", "GIVE UP A LIFE", 148, "[" + Call("selector", "BrontovexLevelSelector", "LoseALife") + "]",
-                         R"(, { "type": "DisableIfLastLIfe", "fields": { "textToAlphaReduce": { "ref": "giveUpText", "component": "UIText" } } })");
-        AddScene("BrontovexStartScreen", testing_support::CanvasWith(buttons, R"({ "firstSelected": { "ref": "continue" } })") + ", " + selector + ", " + setup);
+            ButtonObject(
+                "giveUp", "GIVE UP A LIFE", 148, "[" + Call("selector", "BrontovexLevelSelector", "LoseALife") + "]",
+                R"(, { "type": "DisableIfLastLIfe", "fields": { "textToAlphaReduce": { "ref": "giveUpText", "component": "UIText" } } })");
+        AddScene("BrontovexStartScreen",
+                 testing_support::CanvasWith(buttons, R"({ "firstSelected": { "ref": "continue" } })") + ", " + selector + ", " + setup);
         AddScene("BrontovexLevelSelection");
     }
 
@@ -71,8 +75,8 @@ TEST_F(StartFlowTest, TheContinueButtonFollowsTheSavedProgress) {
         {"no save file", std::nullopt, true, false, false, dimmed},
         {"first level not beaten", SavedProgress(3, AdStates::Normal, {Level("BrontovexLevel1", false, {true, false, false})}), true, false,
          false, dimmed},
-        {"first level beaten", SavedProgress(3, AdStates::Normal, {Level("BrontovexLevel1", true, {false, false, false})}), true, false, true,
-         white},
+        {"first level beaten", SavedProgress(3, AdStates::Normal, {Level("BrontovexLevel1", true, {false, false, false})}), true, false,
+         true, white},
         {"game beaten, first level not", SavedProgress(3, AdStates::Normal, {Level("BrontovexLevel1", false, {false, false, false})}, true),
          false, true, true, white},
     };
@@ -88,8 +92,9 @@ TEST_F(StartFlowTest, TheContinueButtonFollowsTheSavedProgress) {
 }
 
 TEST_F(StartFlowTest, ContinueThroughTheSelectedButtonGoesToTheFirstIncompleteLevel) {
-    WriteSaveFile(SavedProgress(3, AdStates::Normal, {Level("BrontovexLevel1", true, {}), Level("BrontovexLevel2", false, {false, false}),
-                                                      Level("BrontovexTRexFinalFight", false, {false})}));
+    WriteSaveFile(SavedProgress(3, AdStates::Normal,
+                                {Level("BrontovexLevel1", true, {}), Level("BrontovexLevel2", false, {false, false}),
+                                 Level("BrontovexTRexFinalFight", false, {false})}));
     Start();
     EXPECT_EQ(engine::EventSystem::Current()->currentSelectedGameObject(), &Object("continue")) << "the first selection";
     engine::EventSystem::Current()->Submit();
@@ -116,8 +121,8 @@ TEST_F(StartFlowTest, ContinueAfterAGameOverShowsTheRewardedVideoInsteadAndOther
 }
 
 TEST_F(StartFlowTest, ANewGameResetsTheLevelsButKeepsTheAdStateAndTheBeatenFlag) {
-    WriteSaveFile(SavedProgress(1, AdStates::WatchedFullAd, {Level("BrontovexLevel1", true, {true, true, true}), Level("BrontovexLevel2", true, {true, false})},
-                                true));
+    WriteSaveFile(SavedProgress(1, AdStates::WatchedFullAd,
+                                {Level("BrontovexLevel1", true, {true, true, true}), Level("BrontovexLevel2", true, {true, false})}, true));
     Start();
     Submit("newGame");
     Tick(15);

@@ -26,13 +26,10 @@ TEST_F(UnwritableProgressTest, ASavePointWhoseFileCouldNotBeReadBackIsLoggedAndK
 
     ASSERT_EQ(log.Texts(engine::LogLevel::Error).size(), 1u);
     const std::string line = log.Texts(engine::LogLevel::Error)[0];
-    EXPECT_NE(line.find(SaveFilePath().string() + ": cannot encode the Progress: the stream would have "),
-              std::string::npos)
+    EXPECT_NE(line.find(SaveFilePath().string() + ": cannot encode the Progress: the stream would have "), std::string::npos)
         << line.substr(0, 300);
     EXPECT_EQ(nrbf::testing::ReadText(SaveFilePath()), saved);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(SaveFilePath().parent_path()),
-                            std::filesystem::directory_iterator()),
-              1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(SaveFilePath().parent_path()), std::filesystem::directory_iterator()), 1);
 }
 
 }  // namespace

@@ -107,8 +107,8 @@ TEST_F(BackgroundMusicTest, WithTheMusicOffTheTriggerIsSpentAndTheClipStoredButN
 
 TEST_F(BackgroundMusicTest, AScenesStopSilencesTheMusicUntilItIsChangedAgain) {
     AddMusicScene("One", "audio/theme.ogg");
-    AddMusicScene("Quiet", "audio/theme.ogg", std::string(R"({ "name": "Silence", "components": [ { "type": "StopBackgroundMusic" } ] },)") +
-                                                  kTriggerAndBodies);
+    AddMusicScene("Quiet", "audio/theme.ogg",
+                  std::string(R"({ "name": "Silence", "components": [ { "type": "StopBackgroundMusic" } ] },)") + kTriggerAndBodies);
     Start("One");
     engine::AudioSource& playing = Music();
     LoadAtEndOfFrame("Quiet");
@@ -123,7 +123,9 @@ TEST_F(BackgroundMusicTest, AScenesStopSilencesTheMusicUntilItIsChangedAgain) {
 }
 
 TEST_F(BackgroundMusicTest, AClipPathLeadingOutOfTheAssetsIsAFaultOfTheSceneFile) {
-    AddScene("Bad", R"({ "name": "Music", "components": [ { "type": "BackgroundMusic", "fields": { "SoundClip": { "asset": "../secret.ogg" } } } ] })");
+    AddScene(
+        "Bad",
+        R"({ "name": "Music", "components": [ { "type": "BackgroundMusic", "fields": { "SoundClip": { "asset": "../secret.ogg" } } } ] })");
     try {
         engine.scenes().LoadSceneNow("Bad");
         FAIL() << "loaded";

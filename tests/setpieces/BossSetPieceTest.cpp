@@ -37,7 +37,8 @@ protected:
                     "topSpawn": { "ref": "crate" }, "bottomSpawn": { "ref": "crate" }, "topSpawnPrefabs": [ { "asset": "Flyer.json" } ],
                     "bottomSpawnPrefabs": [ { "asset": "Flyer.json" } ], "timeBetweenSpawnsMin": 100, "timeBetweenSpawnsMax": 100 } } ] },
                 { "id": "trex", "name": "TRex", "components": [ { "type": "Health" },
-                    { "type": "BossTRex", "fields": { "supplementalEnemySpawner": )" + spawner + R"( } } ] },
+                    { "type": "BossTRex", "fields": { "supplementalEnemySpawner": )" +
+             spawner + R"( } } ] },
                 { "id": "show", "name": "Show", "components": [ { "type": "BoxCollider2D", "fields": { "isTrigger": true } },
                     { "type": "ActivateTRex", "fields": { "trexGameobject": { "ref": "trex" } } } ] },
                 { "id": "freeze", "name": "Freeze", "components": [ { "type": "BoxCollider2D", "fields": { "isTrigger": true } },

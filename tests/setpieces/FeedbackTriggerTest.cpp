@@ -17,14 +17,15 @@ namespace {
 // raptor and a crate on the Default layer.
 class FeedbackTriggerTest : public ArenaFixture {
 protected:
-    void LoadTrigger(const std::string& triggerFields = "{}", const std::string& fadeFields = R"({ "spriteRenderer": { "ref": "picture" } })",
-                     bool triggerSprite = true) {
+    void LoadTrigger(const std::string& triggerFields = "{}",
+                     const std::string& fadeFields = R"({ "spriteRenderer": { "ref": "picture" } })", bool triggerSprite = true) {
         Load(R"({ "id": "trigger", "name": "Button", "components": [ { "type": "BoxCollider2D", "fields": { "isTrigger": true } },
-                    { "type": "FeedbackPlayer" }, { "type": "FeedbackTrigger", "fields": )" + triggerFields + " }" +
-                 (triggerSprite ? R"(, { "type": "SpriteRenderer" })" : "") + R"( ],
+                    { "type": "FeedbackPlayer" }, { "type": "FeedbackTrigger", "fields": )" +
+             triggerFields + " }" + (triggerSprite ? R"(, { "type": "SpriteRenderer" })" : "") + R"( ],
                   "children": [
                     { "id": "effect", "name": "Effect", "components": [ { "type": "FeedbackSetActive", "fields": { "TargetObject": { "ref": "shown" } } } ] },
-                    { "id": "fade", "name": "Fade", "components": [ { "type": "FeedbackFadeInEvent", "fields": )" + fadeFields + R"( } ] } ] },
+                    { "id": "fade", "name": "Fade", "components": [ { "type": "FeedbackFadeInEvent", "fields": )" +
+             fadeFields + R"( } ] } ] },
                 { "id": "shown", "name": "Shown", "active": false },
                 { "id": "picture", "name": "Picture", "components": [ { "type": "SpriteRenderer" } ] },
                 { "id": "hero", "name": "Hero", "layer": "Player", "components": [ { "type": "BoxCollider2D" } ] },
@@ -131,8 +132,9 @@ TEST_F(FeedbackTriggerTest, AFadeWithoutASpriteIsReportedWhenActiveAndDoesNothin
 TEST_F(FeedbackTriggerTest, AFadeTimeThatIsNotAPositiveNumberIsReportedAndTheDefaultUsed) {
     engine::LogCapture log;
     LoadTrigger("{}", R"({ "spriteRenderer": { "ref": "picture" }, "timeToFadeIn": -3 })");
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
-                             "Fade: FeedbackFadeInEvent.timeToFadeIn must be a finite number of seconds above 0, not -3.000000; 1 is used"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error,
+                     "Fade: FeedbackFadeInEvent.timeToFadeIn must be a finite number of seconds above 0, not -3.000000; 1 is used"));
     Enter("hero");
     Seconds(1.05f);
     EXPECT_GE(Alpha(), 1.f);

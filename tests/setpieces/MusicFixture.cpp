@@ -27,8 +27,8 @@ void MusicFixture::AddScene(const std::string& name, const std::string& objects)
 void MusicFixture::AddMusicScene(const std::string& name, const std::string& clip, const std::string& more) {
     const std::string value = clip.empty() ? "null" : R"({ "asset": ")" + clip + R"(" })";
     AddScene(name, R"({ "id": "music", "name": "Music )" + name + R"(", "components": [
-        { "type": "BackgroundMusicSwitchIfNecessary", "fields": { "SoundClip": )" + value + " } } ] }" +
-                       (more.empty() ? "" : ",\n" + more));
+        { "type": "BackgroundMusicSwitchIfNecessary", "fields": { "SoundClip": )" +
+                       value + " } } ] }" + (more.empty() ? "" : ",\n" + more));
 }
 
 void MusicFixture::Start(const std::string& name) {
@@ -63,8 +63,6 @@ int MusicFixture::Count(const std::string& type) {
     throw std::invalid_argument(type);
 }
 
-std::filesystem::path MusicFixture::SettingsFile() const {
-    return data.path() / "OstreldaData" / "SoundManager" / "sound.settings.binary";
-}
+std::filesystem::path MusicFixture::SettingsFile() const { return data.path() / "OstreldaData" / "SoundManager" / "sound.settings.binary"; }
 
 }  // namespace brontovex

@@ -21,7 +21,8 @@ namespace {
 class SoundManagerModifierTest : public MusicFixture {
 protected:
     void StartOptions() {
-        AddMusicScene("Options", "audio/theme.ogg", R"({ "id": "options", "name": "Options", "components": [ { "type": "SoundManagerModifier" } ] })");
+        AddMusicScene("Options", "audio/theme.ogg",
+                      R"({ "id": "options", "name": "Options", "components": [ { "type": "SoundManagerModifier" } ] })");
         Start("Options");
     }
     SoundManagerModifier& Modifier() { return *engine.scenes().activeScene().FindById("options")->GetComponent<SoundManagerModifier>(); }
@@ -73,7 +74,8 @@ TEST_F(SoundManagerModifierTest, AnUnreadableOrOutOfRangeFileIsSetAsideReportedA
     for (const Case& c : cases) {
         std::filesystem::remove_all(data.path() / "OstreldaData");
         std::filesystem::create_directories(SettingsFile().parent_path());
-        std::ofstream(SettingsFile(), std::ios::binary).write(reinterpret_cast<const char*>(c.bytes.data()), static_cast<std::streamsize>(c.bytes.size()));
+        std::ofstream(SettingsFile(), std::ios::binary)
+            .write(reinterpret_cast<const char*>(c.bytes.data()), static_cast<std::streamsize>(c.bytes.size()));
         engine::LogCapture log;
         // A new run: the persistent sound manager of an earlier case must not carry over.
         engine::Engine fresh;
@@ -89,7 +91,8 @@ TEST_F(SoundManagerModifierTest, AnUnreadableOrOutOfRangeFileIsSetAsideReportedA
         EXPECT_EQ(keptAside, 1) << c.name;
         const auto errors = log.Texts(engine::LogLevel::Error);
         ASSERT_EQ(errors.size(), 1u) << c.name;
-        EXPECT_TRUE(errors[0].starts_with("[SoundManager.LoadSoundSettings] " + SettingsFile().string() + " cannot be read (")) << errors[0];
+        EXPECT_TRUE(errors[0].starts_with("[SoundManager.LoadSoundSettings] " + SettingsFile().string() + " cannot be read ("))
+            << errors[0];
     }
 }
 

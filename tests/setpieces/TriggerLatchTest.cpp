@@ -17,7 +17,8 @@ class TriggerLatchTest : public ArenaFixture {
 protected:
     void LoadLatches(const std::string& mask = R"(["Player"])") {
         Load(R"({ "id": "latch", "name": "Latch", "components": [ { "type": "BoxCollider2D", "fields": { "isTrigger": true } },
-                    { "type": "SimpleTrigger", "fields": { "layerMask": )" + mask + R"( } } ] },
+                    { "type": "SimpleTrigger", "fields": { "layerMask": )" +
+             mask + R"( } } ] },
                 { "id": "pteroLatch", "name": "PteroLatch", "components": [ { "type": "BoxCollider2D", "fields": { "isTrigger": true } },
                     { "type": "SimplePterodactylTrigger", "fields": { "layerMask": ["Player"] } } ] },
                 { "id": "hero", "name": "Hero", "layer": "Player", "components": [

@@ -33,12 +33,15 @@ protected:
         Load(R"({ "id": "flash", "name": "Flash", "active": false },
                 { "id": "boom", "name": "Boom", "components": [ { "type": "FeedbackPlayer" },
                     { "type": "FeedbackSetActive", "fields": { "TargetObject": { "ref": "flash" } } } ] },
-                { "id": "bomb", "name": "Bomb", "components": [ { "type": "PoolableObject" }, )" + renderer + R"(
+                { "id": "bomb", "name": "Bomb", "components": [ { "type": "PoolableObject" }, )" +
+             renderer + R"(
                     { "type": "BoxCollider2D", "fields": { "isTrigger": true, "size": [3, 3] } },
                     { "type": "Animator", "fields": { "parameters": [ { "name": "Explode", "type": "Bool" } ] } },
                     { "type": "BombWithExplosion", "fields": { "TimeBeforeFlicker": 0.5, "TimeBeforeExplosion": 1,
-                        "DamageAreaActiveDuration": )" + std::to_string(c.damageAreaActiveDuration) + R"(,
-                        "FlickerSprite": )" + (c.flickerSprite ? "true" : "false") + R"(, "FlickerColor": [1, 0, 0, 1],
+                        "DamageAreaActiveDuration": )" +
+             std::to_string(c.damageAreaActiveDuration) + R"(,
+                        "FlickerSprite": )" +
+             (c.flickerSprite ? "true" : "false") + R"(, "FlickerColor": [1, 0, 0, 1],
                         "ExplosionFeedback": { "ref": "boom", "component": "FeedbackPlayer" },
                         "DamageAreaCollider": { "ref": "bomb", "component": "BoxCollider2D" } } } ] })");
     }
@@ -125,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(Bombs, BombWithExplosionTest,
 
 TEST_F(BombWithExplosionTest, ABombWithoutAnAnimatorReportsANullReferenceAtItsExplosion) {
     engine::LogCapture log;
-    Load(R"({ "id": "bomb", "name": "Bomb", "components": [ { "type": "BombWithExplosion", "fields": { "TimeBeforeExplosion": 0.5 } } ] })");
+    Load(
+        R"({ "id": "bomb", "name": "Bomb", "components": [ { "type": "BombWithExplosion", "fields": { "TimeBeforeExplosion": 0.5 } } ] })");
     RunTo(0.5f - kFrame);
     EXPECT_TRUE(log.Lines().empty());
     RunTo(0.5f);

@@ -24,17 +24,17 @@ protected:
                 { "id": "middle", "name": "Middle", "position": [20, 0, 0], "components": [ { "type": "CheckPoint" } ] },
                 { "id": "group", "name": "Group", "position": [25, 0, 0], "components": [
                     { "type": "BoxCollider2D", "fields": { "isTrigger": true, "size": [6, 4] } }, { "type": "DisabledEnemySpawner" } ],
-                  "children": )") + children + R"( },
+                  "children": )") +
+             children + R"( },
                 { "id": "crate", "name": "Crate", "tag": "Player", "layer": "Player", "position": [-40, 0, 0],
                   "components": [ { "type": "BoxCollider2D" } ] },
                 { "id": "dog", "name": "Dog", "tag": "Untagged", "layer": "Player", "position": [-30, 0, 0],
-                  "components": [ { "type": "BoxCollider2D" } ] }, )" + kHero);
+                  "components": [ { "type": "BoxCollider2D" } ] }, )" +
+             kHero);
         Frames(1);
     }
     bool Shown(const std::string& enemy) { return Object(enemy).activeInHierarchy(); }
-    void RespawnAt(const std::string& checkpoint) {
-        Get<framework::CheckPoint>(checkpoint).SpawnPlayer(Get<framework::Character>("hero"));
-    }
+    void RespawnAt(const std::string& checkpoint) { Get<framework::CheckPoint>(checkpoint).SpawnPlayer(Get<framework::Character>("hero")); }
 };
 
 TEST_F(DisabledEnemySpawnerTest, TheGroupIsHiddenFromTheStartUntilSomethingTaggedPlayerEnters) {
@@ -81,11 +81,13 @@ TEST_F(DisabledEnemySpawnerTest, ARespawnAtItsOwnCheckpointShowsTheGroupAtOnceAn
 TEST_F(DisabledEnemySpawnerTest, AGroupWithoutEnemiesSaysSoAtTheStartAndWhenTriggered) {
     engine::LogCapture log;
     LoadGroup("[]");
-    EXPECT_EQ(log.Texts(engine::LogLevel::Error),
-              std::vector<std::string>{"[DisabledEnemySpawner.Start] Triggered enemy spawner, but no enemies are associated to this object."});
+    EXPECT_EQ(
+        log.Texts(engine::LogLevel::Error),
+        std::vector<std::string>{"[DisabledEnemySpawner.Start] Triggered enemy spawner, but no enemies are associated to this object."});
     Enter("group", "hero");
     RespawnAt("middle");
-    const std::string note = "[DisabledEnemySpawner.SpawnAllObjects] Triggered enemy spawner, but not enemies are associated to this object.";
+    const std::string note =
+        "[DisabledEnemySpawner.SpawnAllObjects] Triggered enemy spawner, but not enemies are associated to this object.";
     EXPECT_EQ(log.Texts(engine::LogLevel::Info), (std::vector<std::string>{note, note}));
 }
 

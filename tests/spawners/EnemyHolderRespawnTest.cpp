@@ -14,18 +14,23 @@ class EnemyHolderRespawnTest : public TrapFixture {
 protected:
     EnemyHolderRespawnTest() {
         folder.Write("Holder.json", R"({ "name": "Holder", "components": [ { "type": "PoolableObject" }, { "type": "EnemyHolderRespawn" } ],
-            "children": [ { "name": "Raptor", "components": [ { "type": "Health", "fields": )" + std::string(kEnemyHealth) + R"( } ] },
-                          { "name": "Ptero", "components": [ { "type": "Health", "fields": )" + kEnemyHealth + R"( } ] } ] })");
+            "children": [ { "name": "Raptor", "components": [ { "type": "Health", "fields": )" +
+                                        std::string(kEnemyHealth) + R"( } ] },
+                          { "name": "Ptero", "components": [ { "type": "Health", "fields": )" +
+                                        kEnemyHealth + R"( } ] } ] })");
     }
     void LoadSpawner() {
         Load(R"({ "id": "spawner", "name": "Spawner", "components": [
             { "type": "SimpleObjectPooler", "fields": { "GameObjectToPool": { "asset": "Holder.json" }, "PoolSize": 1, "PoolCanExpand": false } },
             { "type": "TimedSpawner", "fields": { "MinFrequency": 1, "MaxFrequency": 1 } } ] })");
     }
-    framework::Health& EnemyHealth(const char* enemy) { return Get<framework::Health>(std::string("[SimpleObjectPooler] Holder/Holder/") + enemy); }
+    framework::Health& EnemyHealth(const char* enemy) {
+        return Get<framework::Health>(std::string("[SimpleObjectPooler] Holder/Holder/") + enemy);
+    }
     engine::GameObject& Holder() { return Object("[SimpleObjectPooler] Holder/Holder"); }
 
-    static constexpr const char* kEnemyHealth = R"({ "InitialHealth": 2, "MaximumHealth": 2, "DestroyOnDeath": false, "ResetHealthOnEnable": false })";
+    static constexpr const char* kEnemyHealth =
+        R"({ "InitialHealth": 2, "MaximumHealth": 2, "DestroyOnDeath": false, "ResetHealthOnEnable": false })";
 };
 
 TEST_F(EnemyHolderRespawnTest, EachHandOutRevivesTheEnemiesThatAreActiveInTheHolder) {

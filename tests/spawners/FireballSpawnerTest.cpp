@@ -38,8 +38,8 @@ protected:
     }
 
     // `fields`: the spawner's further fields; `extra`: further objects of the scene.
-    void LoadSpawner(const std::string& type, const std::string& fields, const std::string& pooled = "Fireball",
-                     float rotation = 0.f, int poolSize = 1, const std::string& group = "Group", const std::string& extra = "") {
+    void LoadSpawner(const std::string& type, const std::string& fields, const std::string& pooled = "Fireball", float rotation = 0.f,
+                     int poolSize = 1, const std::string& group = "Group", const std::string& extra = "") {
         std::string references = R"("topSpawner": { "ref": "top" }, "bottomSpawner": { "ref": "bottom" })";
         if (type == "MultiFireballSpawner") references += R"(, "spawnLocations": [ { "ref": "p1" }, { "ref": "p2" }, { "ref": "p3" } ])";
         if (type == "PterodactylBossFightObjectSpawner")
@@ -52,12 +52,15 @@ protected:
                 { "id": "p2", "name": "P2", "position": [20, 7, 2] },
                 { "id": "p3", "name": "P3", "position": [30, 8, 3] },
                 { "id": "boss", "name": "Boss", "components": [ { "type": "Health" } ] },
-                { "id": "spawner", "name": "Spawner", "rotation": )" + std::to_string(rotation) + R"(, "components": [
-                    { "type": "SimpleObjectPooler", "fields": { "GameObjectToPool": { "asset": ")" + pooled + R"(.json" },
-                      "PoolSize": )" + std::to_string(poolSize) + R"(, "PoolCanExpand": false } },
+                { "id": "spawner", "name": "Spawner", "rotation": )" +
+             std::to_string(rotation) + R"(, "components": [
+                    { "type": "SimpleObjectPooler", "fields": { "GameObjectToPool": { "asset": ")" +
+             pooled + R"(.json" },
+                      "PoolSize": )" +
+             std::to_string(poolSize) + R"(, "PoolCanExpand": false } },
                     { "type": "FeedbackPlayer" },
-                    { "type": ")" + type + R"(", "fields": { )" + references + (fields.empty() ? "" : ", " + fields) + R"( } } ] })" +
-             extra);
+                    { "type": ")" +
+             type + R"(", "fields": { )" + references + (fields.empty() ? "" : ", " + fields) + R"( } } ] })" + extra);
         Level().Players.emplace_back(&Get<framework::Character>("hero"));
     }
 
@@ -225,16 +228,14 @@ TEST_F(FireballSpawnerTest, ThePterodactylSpawnerSplitsPoolAndGroupsPlaysFeedbac
 }
 
 TEST_F(FireballSpawnerTest, TheTurnOnTriggerSwitchesItsSpawnerOnOnceForTheFirstBodyOnItsLayers) {
-    LoadSpawner("FireballSpawner", R"("spawnerStatus": false, "timeBetweenFireballsMin": 0, "timeBetweenFireballsMax": 0)", "Fireball",
-                0.f, 1, "Group", R"(,
+    LoadSpawner("FireballSpawner", R"("spawnerStatus": false, "timeBetweenFireballsMin": 0, "timeBetweenFireballsMax": 0)", "Fireball", 0.f,
+                1, "Group", R"(,
         { "id": "gate", "name": "Gate", "components": [ { "type": "BoxCollider2D", "fields": { "isTrigger": true } },
             { "type": "TurnOnFireballSpawner", "fields": { "layerMask": ["Player"],
               "fireballSpawner": { "ref": "spawner", "component": "FireballSpawner" } } } ] },
         { "id": "crate", "name": "Crate", "components": [ { "type": "BoxCollider2D" } ] })");
     TurnOnFireballSpawner& turnOn = Get<TurnOnFireballSpawner>("gate");
-    auto enter = [&](const char* body) {
-        static_cast<engine::Component&>(turnOn).OnTriggerEnter2D(Get<engine::Collider2D>(body));
-    };
+    auto enter = [&](const char* body) { static_cast<engine::Component&>(turnOn).OnTriggerEnter2D(Get<engine::Collider2D>(body)); };
 
     enter("crate");
     EXPECT_FALSE(LaunchFrame().launched);

@@ -30,18 +30,22 @@ protected:
         Load(R"({ "id": "ground", "name": "Ground", "layer": "Platforms", "position": [0, -0.5, 0],
                   "components": [ { "type": "BoxCollider2D", "fields": { "size": [40, 1] } } ] },
                 { "id": "rope", "name": "Rope" },
-                { "id": "rock", "name": "Rock", "position": [)" + std::to_string(x) + ", " + std::to_string(y) + R"(, 0], "components": [
-                    { "type": "BoxCollider2D", "fields": { "isTrigger": true, "size": [1.2, 1.2] } }, { "type": "BoxCollider2D" }, )" + body + R"(
+                { "id": "rock", "name": "Rock", "position": [)" +
+             std::to_string(x) + ", " + std::to_string(y) + R"(, 0], "components": [
+                    { "type": "BoxCollider2D", "fields": { "isTrigger": true, "size": [1.2, 1.2] } }, { "type": "BoxCollider2D" }, )" +
+             body + R"(
                     { "type": "DamageOnTouch", "fields": { "DamageCaused": 1, "InvincibilityDuration": 0 } },
                     { "type": "DamageOnTouch", "fields": { "DamageCaused": 1, "InvincibilityDuration": 0 } },
                     { "type": "SpriteRenderer", "fields": { "sprite": "rocks.atlas.json#whole" } },
                     { "type": "GibbetTrap", "fields": { "groundMask": ["Platforms"], "brokenState": "rocks.atlas.json#broken",
-                                                        "ropeToDelete": { "ref": "rope" } } } ] }, )" + kHero);
+                                                        "ropeToDelete": { "ref": "rope" } } } ] }, )" +
+             kHero);
         Frames(1);
     }
     bool Hurting() {
         bool any = false;
-        for (const framework::DamageOnTouch* damage : Object("rock").GetComponents<framework::DamageOnTouch>()) any = any || damage->enabled();
+        for (const framework::DamageOnTouch* damage : Object("rock").GetComponents<framework::DamageOnTouch>())
+            any = any || damage->enabled();
         return any;
     }
     // The hero's health lost to one touch of the rock.

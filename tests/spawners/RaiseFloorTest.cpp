@@ -16,10 +16,12 @@ protected:
     void LoadFloor(float target, const std::string& transitionTime = "2") {
         Load(R"({ "id": "floor", "name": "Floor", "position": [0, )" + std::to_string(target) + R"(, 0] },
                 { "id": "area", "name": "Area", "components": [ { "type": "BoxCollider2D", "fields": { "isTrigger": true } },
-                    { "type": "RaiseFloor", "fields": { "transitionTime": )" + transitionTime + R"(, "newLowerBounds": { "ref": "floor" } } } ] },
+                    { "type": "RaiseFloor", "fields": { "transitionTime": )" +
+             transitionTime + R"(, "newLowerBounds": { "ref": "floor" } } } ] },
                 { "id": "raptor", "name": "Raptor", "layer": "Enemies", "components": [ { "type": "BoxCollider2D" } ] },
                 { "id": "ghost", "name": "Ghost", "tag": "Player", "components": [
-                    { "type": "Character", "fields": { "CharacterType": "Player" } }, { "type": "BoxCollider2D" } ] }, )" + kHero);
+                    { "type": "Character", "fields": { "CharacterType": "Player" } }, { "type": "BoxCollider2D" } ] }, )" +
+             kHero);
         Frames(1);
     }
     float Bottom() { return LevelBounds().min.y; }
@@ -61,17 +63,16 @@ TEST_P(RaiseFloorMovementTest, TheBottomSpringsTowardsTheMarkerAndStopsWhereTheS
     EXPECT_EQ(LevelBounds().max.y, 10.f) << "the top stays";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Targets, RaiseFloorMovementTest,
-    ::testing::Values(
-        // About 8 s, ending some 0.01 short of the target rather than on it.
-        FloorCase{"FiveUnitsUp", -5.f, "2", 7.f, 9.f, -5.02f, -5.003f},
-        FloorCase{"FiveUnitsDown", -15.f, "2", 7.f, 9.f, -14.997f, -14.98f},
-        // The seed velocity alone carries it up a little, to where the spring turns.
-        FloorCase{"AtTheSameHeight", -10.f, "2", 0.5f, 1.5f, -9.67f, -9.59f},
-        // The smallest smooth time: the target within two frames, exactly.
-        FloorCase{"WithNoSmoothTime", -5.f, "0", 1.f / 60.f, 2.f / 60.f, -5.f, -5.f}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Targets, RaiseFloorMovementTest,
+                         ::testing::Values(
+                             // About 8 s, ending some 0.01 short of the target rather than on it.
+                             FloorCase{"FiveUnitsUp", -5.f, "2", 7.f, 9.f, -5.02f, -5.003f},
+                             FloorCase{"FiveUnitsDown", -15.f, "2", 7.f, 9.f, -14.997f, -14.98f},
+                             // The seed velocity alone carries it up a little, to where the spring turns.
+                             FloorCase{"AtTheSameHeight", -10.f, "2", 0.5f, 1.5f, -9.67f, -9.59f},
+                             // The smallest smooth time: the target within two frames, exactly.
+                             FloorCase{"WithNoSmoothTime", -5.f, "0", 1.f / 60.f, 2.f / 60.f, -5.f, -5.f}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(RaiseFloorTest, OnlyThePlayerLayerSetsItOffAndOnlyOnceWhileTheLeftEdgeMayChangeMeanwhile) {
     LoadFloor(-5.f);

@@ -41,7 +41,8 @@ protected:
                     "topSpawn": { "ref": "top" }, "topSpawnPrefabs": [ { "asset": "Flyer.json" } ],
                     "bottomSpawn": { "ref": "bottom" }, "bottomSpawnPrefabs": [ { "asset": "Runner.json" } ],
                     "leftUpperSpawn": { "ref": "left" }, "rightUpperSpawn": { "ref": "right" },
-                    "enemyPrefabs": [ { "asset": "Brute.json" } ], )" + fields + R"( } } ] },
+                    "enemyPrefabs": [ { "asset": "Brute.json" } ], )" +
+             fields + R"( } } ] },
                 { "id": "gate", "name": "Gate", "components": [ { "type": "BoxCollider2D", "fields": { "isTrigger": true } },
                     { "type": "TurnOnSupplementalEnemyPooler", "fields": { "layerMask": ["Player"], "initialDelay": 1,
                       "enemySpawner": { "ref": "waves", "component": "SupplementalEnemySpawner" } } } ] },
@@ -219,7 +220,8 @@ TEST_F(SupplementalEnemySpawnerTest, FaultyLevelDataIsReportedWhereItEnters) {
     };
     for (const Case& c :
          {Case{R"("timeBetweenSpawnsMin": -1)", "Waves: timeBetweenSpawnsMin must be a finite number from 0 to 86400, not -1"},
-          Case{R"("numberOfLargeWavesMin": 4, "numberOfLargeWavesMax": 2)", "Waves: numberOfLargeWavesMax must be a finite number from 4 to 1000, not 2"},
+          Case{R"("numberOfLargeWavesMin": 4, "numberOfLargeWavesMax": 2)",
+               "Waves: numberOfLargeWavesMax must be a finite number from 4 to 1000, not 2"},
           Case{R"("timeBetweenLargeWaves": 1e30)", "Waves: timeBetweenLargeWaves must be a finite number from 0 to 86400, not 1e+30"}}) {
         SCOPED_TRACE(c.fields);
         engine::LogCapture log;

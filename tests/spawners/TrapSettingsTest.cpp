@@ -26,7 +26,8 @@ TEST_F(TrapSettingsTest, ATimeSpeedPathPointOrSizeOutOfRangeIsRefusedWhenTheLeve
          "Thing: BombWithExplosion.DamageAreaActiveDuration: DamageAreaActiveDuration 1e+07 is outside [0, 1e+06]"},
         {R"({ "type": "BombWithExplosion", "fields": { "TimeBeforeFlicker": -0.5 } })",
          "Thing: BombWithExplosion.TimeBeforeFlicker: TimeBeforeFlicker -0.5 is outside [0, 1e+06]"},
-        {R"({ "type": "RaiseFloor", "fields": { "transitionTime": -1 } })", "Thing: RaiseFloor.transitionTime: transitionTime -1 is outside [0, 10000]"},
+        {R"({ "type": "RaiseFloor", "fields": { "transitionTime": -1 } })",
+         "Thing: RaiseFloor.transitionTime: transitionTime -1 is outside [0, 10000]"},
         {R"({ "type": "CharacterRunAttack", "fields": { "runAttackColliderSize": [0, 1] } })",
          "Thing: CharacterRunAttack.runAttackColliderSize: runAttackColliderSize [0, 1] is outside (0, 10000]"},
     };

@@ -161,8 +161,8 @@ struct TextItems {
         StreamingReader::RequireDepth(depth);
         if (kind != static_cast<std::uint8_t>(RecordType::ArraySingleString)) StreamingReader::GiveUp();
         reader.IdentifyArray(id, false);
-        ReferenceItems<Item>::StreamItems(reader, BinaryType::String, reader.in().ReadInt32(""),
-                                          *static_cast<std::vector<Item>*>(target), depth);
+        ReferenceItems<Item>::StreamItems(reader, BinaryType::String, reader.in().ReadInt32(""), *static_cast<std::vector<Item>*>(target),
+                                          depth);
     }
 };
 
@@ -252,7 +252,8 @@ struct ArrayCodec<R> : ObjectItems<R>, ReferenceItems<R> {
         MemberCodec<R>::Read(reader, slot, owner, item);
     }
     static void StreamItem(StreamingReader& reader, std::uint8_t kind, R& item, std::uint32_t depth) {
-        ObjectCodec<R>::StreamObject(reader, kind, [&] { return &item; }, depth);
+        ObjectCodec<R>::StreamObject(
+            reader, kind, [&] { return &item; }, depth);
     }
     static void WriteRecord(GraphWriter& writer, const void* object, std::int32_t id) {
         ObjectItems<R>::template WriteArray<R>(writer, object, id);
@@ -271,7 +272,8 @@ struct ArrayCodec<std::optional<R>> : ObjectItems<R>, ReferenceItems<std::option
         MemberCodec<std::optional<R>>::Read(reader, slot, owner, item);
     }
     static void StreamItem(StreamingReader& reader, std::uint8_t kind, std::optional<R>& item, std::uint32_t depth) {
-        ObjectCodec<R>::StreamObject(reader, kind, [&] { return &item.emplace(); }, depth);
+        ObjectCodec<R>::StreamObject(
+            reader, kind, [&] { return &item.emplace(); }, depth);
     }
     static void WriteRecord(GraphWriter& writer, const void* object, std::int32_t id) {
         ObjectItems<R>::template WriteArray<std::optional<R>>(writer, object, id);
@@ -315,7 +317,9 @@ struct ListMember : ArrayMember<Item, Items> {
         Array::ReadArray(reader, slot.record, value);
     }
     static void Stream(StreamingReader& reader, const Graph::DeclaredType& declared, Items& value, std::uint32_t depth) {
-        if (!Array::StreamArray(reader, declared, [&] { return &value; }, depth)) StreamingReader::GiveUp();
+        if (!Array::StreamArray(
+                reader, declared, [&] { return &value; }, depth))
+            StreamingReader::GiveUp();
     }
 };
 
@@ -339,7 +343,9 @@ struct MemberCodec<std::optional<std::vector<Item>>> : ArrayMember<Item, std::ve
     }
     static void Stream(StreamingReader& reader, const Graph::DeclaredType& declared, std::optional<std::vector<Item>>& value,
                        std::uint32_t depth) {
-        if (!Array::StreamArray(reader, declared, [&] { return &value.emplace(); }, depth)) value.reset();
+        if (!Array::StreamArray(
+                reader, declared, [&] { return &value.emplace(); }, depth))
+            value.reset();
     }
 };
 

@@ -32,8 +32,7 @@ struct ClassCodec {
         const Graph& graph = reader.graph();
         const Graph::Record& object = graph.record(record);
         if (object.kind != Graph::RecordKind::Class)
-            reader.Fail(record, DescribeRecord(graph, record) + " where a " + std::string(TypeIdentity<T>::name) +
-                                    " object belongs");
+            reader.Fail(record, DescribeRecord(graph, record) + " where a " + std::string(TypeIdentity<T>::name) + " object belongs");
         reader.Enter(record);
         const Schema& schema = Get();
         const auto binding = reader.Bind(record, &schema, TypeIdentity<T>::name, schema.expected);

@@ -3,14 +3,12 @@
 namespace nrbf {
 namespace {
 
-Graph::Text Shifted(Graph::Text text, std::size_t start) {
-    return {static_cast<std::uint32_t>(text.offset - start), text.length};
-}
+Graph::Text Shifted(Graph::Text text, std::size_t start) { return {static_cast<std::uint32_t>(text.offset - start), text.length}; }
 
 }  // namespace
 
-ClassInfoCache::Known* ClassInfoCache::Add(bool systemClass, std::string_view bytes, std::size_t start,
-                                           const Graph::ClassLayout& layout, const Graph::Member* members) {
+ClassInfoCache::Known* ClassInfoCache::Add(bool systemClass, std::string_view bytes, std::size_t start, const Graph::ClassLayout& layout,
+                                           const Graph::Member* members) {
     if (known_.size() == kMaxClasses || bytes.size() > kMaxBytes) return nullptr;
     Known known{systemClass, std::string(bytes), layout, {}, {}, {}, {}};
     known.layout.name = Shifted(layout.name, start);

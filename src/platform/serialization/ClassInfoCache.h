@@ -49,8 +49,7 @@ public:
 
     // Keeps the class part that was read from `bytes`, which began at stream offset `start`,
     // while there is room; nothing when there is none.
-    Known* Add(bool systemClass, std::string_view bytes, std::size_t start, const Graph::ClassLayout& layout,
-             const Graph::Member* members);
+    Known* Add(bool systemClass, std::string_view bytes, std::size_t start, const Graph::ClassLayout& layout, const Graph::Member* members);
 
     static ClassInfoCache& ForThisThread();
 
@@ -62,12 +61,9 @@ private:
 
 public:
     static bool HasRoomFor(const std::vector<Known::Bound>& bound) { return bound.size() < kMaxTypesPerClass; }
-    static bool HasRoomFor(const std::vector<std::pair<const void*, std::size_t>>& matching) {
-        return matching.size() < kMaxTypesPerClass;
-    }
+    static bool HasRoomFor(const std::vector<std::pair<const void*, std::size_t>>& matching) { return matching.size() < kMaxTypesPerClass; }
 
 private:
-
     std::vector<Known> known_;
 };
 

@@ -21,9 +21,8 @@ class ClassInfoReader {
 public:
     // Appends the class's members to `members` and returns its layout; `names` is scratch space.
     template <class IsLibrary>
-    static Graph::ClassLayout Read(ByteReader& in, bool systemClass, std::size_t recordStart,
-                                   std::vector<Graph::Member>& members, std::vector<std::string_view>& names,
-                                   const IsLibrary& isLibrary) {
+    static Graph::ClassLayout Read(ByteReader& in, bool systemClass, std::size_t recordStart, std::vector<Graph::Member>& members,
+                                   std::vector<std::string_view>& names, const IsLibrary& isLibrary) {
         const std::string_view name = in.ReadString("a class name");
         const std::size_t countOffset = in.offset();
         const std::int32_t count = in.ReadInt32("a class's member count");
@@ -45,11 +44,11 @@ public:
             const std::size_t offset = in.offset();
             const std::uint8_t type = in.ReadByte("a member's binary type");
             if (type > static_cast<std::uint8_t>(BinaryType::PrimitiveArray))
-                Refuse(offset, "member '", in.View(declared[i].name.offset, declared[i].name.length), "' has the unknown binary type ", type);
+                Refuse(offset, "member '", in.View(declared[i].name.offset, declared[i].name.length), "' has the unknown binary type ",
+                       type);
             declared[i].type.binaryType = static_cast<BinaryType>(type);
         }
-        for (std::int32_t i = 0; i < count; ++i)
-            declared[i].type = ReadAdditionalInfo(in, declared[i].type.binaryType, isLibrary);
+        for (std::int32_t i = 0; i < count; ++i) declared[i].type = ReadAdditionalInfo(in, declared[i].type.binaryType, isLibrary);
         Graph::ClassLayout layout;
         layout.name = {in.OffsetOf(name), static_cast<std::uint32_t>(name.size())};
         layout.firstMember = firstMember;
@@ -68,8 +67,12 @@ public:
         type.binaryType = binaryType;
         switch (binaryType) {
             case BinaryType::Primitive:
-            case BinaryType::PrimitiveArray: type.primitive = ReadPrimitiveType(in, "a primitive type"); break;
-            case BinaryType::SystemClass: type.className = ReadText(in, "a class name"); break;
+            case BinaryType::PrimitiveArray:
+                type.primitive = ReadPrimitiveType(in, "a primitive type");
+                break;
+            case BinaryType::SystemClass:
+                type.className = ReadText(in, "a class name");
+                break;
             case BinaryType::Class: {
                 type.className = ReadText(in, "a class name");
                 const std::size_t offset = in.offset();
@@ -77,7 +80,8 @@ public:
                 RequireLibrary(type.libraryId, offset, isLibrary);
                 break;
             }
-            default: break;
+            default:
+                break;
         }
         return type;
     }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -74,8 +74,7 @@ std::variant<Ts...> DecodeOneOf(const Graph& graph) {
     if (matching[best] == 0) {
         std::string names;
         ((names += (names.empty() ? "" : ", ") + std::string(TypeIdentity<Ts>::name)), ...);
-        throw DecodeError(root.offset, "the root class '" + std::string(graph.View(graph.Layout(root).name)) +
-                                           "' is none of " + names);
+        throw DecodeError(root.offset, "the root class '" + std::string(graph.View(graph.Layout(root).name)) + "' is none of " + names);
     }
     std::variant<Ts...> result;
     std::size_t index = 0;

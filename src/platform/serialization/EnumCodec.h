@@ -19,8 +19,8 @@ struct MemberCodec<E> {
 
     static const ClassDescription& Description() {
         static const ClassDescription description = [] {
-            ClassDescription built{std::string(TypeIdentity<E>::name), TypeIdentity<E>::library,
-                                   {{"value__", MemberCodec<Underlying>::Declared()}}, {}};
+            ClassDescription built{
+                std::string(TypeIdentity<E>::name), TypeIdentity<E>::library, {{"value__", MemberCodec<Underlying>::Declared()}}, {}};
             GraphWriter::Seal(built);
             return built;
         }();
@@ -28,8 +28,8 @@ struct MemberCodec<E> {
     }
     static TypeRef Declared() {
         const std::string_view library = TypeIdentity<E>::library;
-        return {library.empty() ? BinaryType::SystemClass : BinaryType::Class, PrimitiveType::None,
-                std::string(TypeIdentity<E>::name), library};
+        return {library.empty() ? BinaryType::SystemClass : BinaryType::Class, PrimitiveType::None, std::string(TypeIdentity<E>::name),
+                library};
     }
     static bool Accepts(const Graph::DeclaredType& declared) {
         return DeclaredAsClass(declared) || MemberCodec<Underlying>::Accepts(declared);
@@ -37,8 +37,7 @@ struct MemberCodec<E> {
     static std::string Describe() { return "a value of " + std::string(TypeIdentity<E>::name); }
     static void Write(GraphWriter& writer, const E& value) {
         // The decoder refuses a value the enumeration does not define.
-        if (!TypeIdentity<E>::IsDefined(value))
-            throw EncodeError(std::to_string(static_cast<Underlying>(value)) + " is not " + Describe());
+        if (!TypeIdentity<E>::IsDefined(value)) throw EncodeError(std::to_string(static_cast<Underlying>(value)) + " is not " + Describe());
         writer.WriteInlineClassHeader(Description());
         MemberCodec<Underlying>::Write(writer, static_cast<Underlying>(value));
     }
@@ -48,8 +47,7 @@ struct MemberCodec<E> {
         else if (slot.kind == Graph::SlotKind::Null) reader.Fail(owner, "null where " + Describe() + " belongs");
         else MemberCodec<Underlying>::Read(reader, slot, owner, raw);
         value = static_cast<E>(raw);
-        if (!TypeIdentity<E>::IsDefined(value))
-            reader.Fail(owner, std::to_string(raw) + " is not " + Describe());
+        if (!TypeIdentity<E>::IsDefined(value)) reader.Fail(owner, std::to_string(raw) + " is not " + Describe());
     }
     static void Stream(StreamingReader& reader, const Graph::DeclaredType& declared, E& value, std::uint32_t depth) {
         Underlying raw{};
@@ -64,8 +62,7 @@ struct MemberCodec<E> {
             StreamingReader::RequireDepth(depth + 1);
             if (reader.MemberCount(layout) != 1) StreamingReader::GiveUp();
             const Graph::DeclaredType type = reader.MemberType(layout, 0);
-            if (reader.MemberName(layout, 0) != "value__" || !MemberCodec<Underlying>::Accepts(type))
-                StreamingReader::GiveUp();
+            if (reader.MemberName(layout, 0) != "value__" || !MemberCodec<Underlying>::Accepts(type)) StreamingReader::GiveUp();
             MemberCodec<Underlying>::Stream(reader, type, raw, depth + 1);
         }
         value = static_cast<E>(raw);
@@ -79,10 +76,9 @@ private:
         if (object.kind != Graph::RecordKind::Class)
             reader.Fail(record, DescribeRecord(graph, record) + " where " + Describe() + " belongs");
         const auto members = graph.Members(graph.Layout(object));
-        if (members.size() != 1 || graph.View(members[0].name) != "value__" ||
-            !MemberCodec<Underlying>::Accepts(members[0].type))
-            reader.Fail(record, "class '" + std::string(graph.View(graph.Layout(object).name)) +
-                                    "' is not an enumeration value of " + Name(kType));
+        if (members.size() != 1 || graph.View(members[0].name) != "value__" || !MemberCodec<Underlying>::Accepts(members[0].type))
+            reader.Fail(record,
+                        "class '" + std::string(graph.View(graph.Layout(object).name)) + "' is not an enumeration value of " + Name(kType));
         reader.Enter(record);
         Underlying raw{};
         MemberCodec<Underlying>::Read(reader, graph.Slots(object)[0], record, raw);

@@ -48,10 +48,10 @@ public:
         RecordKind kind = RecordKind::Class;
         PrimitiveType primitive = PrimitiveType::None;  // PrimitiveArray: the item type
         std::int32_t id = 0;
-        std::uint32_t offset = 0;  // of the record's first byte
-        std::uint32_t layout = 0;  // Class: its ClassLayout; ItemArray: its item DeclaredType
-        std::uint32_t first = 0;   // Class, ItemArray: first slot; String, Library: text; PrimitiveArray: payload
-        std::uint32_t count = 0;   // Class: members; arrays: length; String, Library: text bytes
+        std::uint32_t offset = 0;       // of the record's first byte
+        std::uint32_t layout = 0;       // Class: its ClassLayout; ItemArray: its item DeclaredType
+        std::uint32_t first = 0;        // Class, ItemArray: first slot; String, Library: text; PrimitiveArray: payload
+        std::uint32_t count = 0;        // Class: members; arrays: length; String, Library: text bytes
         std::uint32_t payloadSize = 0;  // PrimitiveArray: bytes of its items
     };
 
@@ -75,14 +75,10 @@ public:
 
     std::span<const Slot> Slots(const Record& record) const { return {slots_.data() + record.first, record.count}; }
     const ClassLayout& Layout(const Record& classRecord) const { return layouts_[classRecord.layout]; }
-    std::span<const Member> Members(const ClassLayout& layout) const {
-        return {members_.data() + layout.firstMember, layout.memberCount};
-    }
+    std::span<const Member> Members(const ClassLayout& layout) const { return {members_.data() + layout.firstMember, layout.memberCount}; }
     const DeclaredType& ItemType(const Record& itemArray) const { return itemTypes_[itemArray.layout]; }
 
-    std::string_view View(Text text) const {
-        return {reinterpret_cast<const char*>(stream_.data()) + text.offset, text.length};
-    }
+    std::string_view View(Text text) const { return {reinterpret_cast<const char*>(stream_.data()) + text.offset, text.length}; }
     std::string_view StringValue(const Record& string) const { return View({string.first, string.count}); }
     std::span<const std::byte> Payload(const Record& primitiveArray) const {
         return stream_.subspan(primitiveArray.first, primitiveArray.payloadSize);

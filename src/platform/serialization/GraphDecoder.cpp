@@ -22,20 +22,21 @@ std::string KindName(std::uint8_t kind) {
 }
 
 // "a String", "an Object".
-std::string WithArticle(const std::string& name) {
-    return (std::string("AEIOU").find(name[0]) == std::string::npos ? "a " : "an ") + name;
-}
+std::string WithArticle(const std::string& name) { return (std::string("AEIOU").find(name[0]) == std::string::npos ? "a " : "an ") + name; }
 
 std::string ARecord(std::uint8_t kind) { return WithArticle(KindName(kind)) + " record"; }
 
 // Refuses a record kind that is wrong wherever it stands; returns for the kinds the decoder reads.
 void RefuseUnsupportedKind(std::uint8_t kind, std::size_t offset) {
     switch (kind) {
-        case 0: Refuse(offset, "a second stream header");
+        case 0:
+            Refuse(offset, "a second stream header");
         case 2:
-        case 3: Refuse(offset, "class records without member types (", KindName(kind), ") are not supported");
+        case 3:
+            Refuse(offset, "class records without member types (", KindName(kind), ") are not supported");
         case 21:
-        case 22: Refuse(offset, "remoting records (kind ", kind, ") are not supported");
+        case 22:
+            Refuse(offset, "remoting records (kind ", kind, ") are not supported");
         default:
             if (kind > 17) Refuse(offset, KindName(kind));
     }
@@ -92,8 +93,7 @@ void GraphDecoder::ReadHeader() {
     const std::size_t versionOffset = in_.offset();
     const std::int32_t major = in_.ReadInt32("the stream header's major version");
     const std::int32_t minor = in_.ReadInt32("the stream header's minor version");
-    if (major != 1 || minor != 0)
-        Refuse(versionOffset, "format version ", major, ".", minor, " is not supported (only 1.0 is)");
+    if (major != 1 || minor != 0) Refuse(versionOffset, "format version ", major, ".", minor, " is not supported (only 1.0 is)");
 }
 
 void GraphDecoder::ReadRecords() {
@@ -106,14 +106,17 @@ void GraphDecoder::ReadRecords() {
                     Refuse(in_.offset(), "the end record is followed by ", in_.remaining(),
                            in_.remaining() == 1 ? " more byte" : " more bytes");
                 return;
-            case RecordType::BinaryLibrary: ReadLibrary(start); continue;
+            case RecordType::BinaryLibrary:
+                ReadLibrary(start);
+                continue;
             case RecordType::ObjectNull:
             case RecordType::ObjectNullMultiple256:
             case RecordType::ObjectNullMultiple:
             case RecordType::MemberReference:
             case RecordType::MemberPrimitiveTyped:
                 Refuse(start, ARecord(kind), " cannot stand outside a member or an array");
-            default: break;
+            default:
+                break;
         }
         ReadObject(kind, start, false);
         FillSlots();
@@ -124,21 +127,28 @@ void GraphDecoder::ReadLibrary(std::size_t start) {
     const std::size_t idOffset = in_.offset();
     const std::int32_t id = in_.ReadInt32("a library id");
     const Graph::Text name = TextOf(in_.ReadString("a library name"));
-    AddRecord({RecordKind::Library, PrimitiveType::None, 0, static_cast<std::uint32_t>(start), 0, name.offset, name.length, 0},
-              id, idOffset, false);
+    AddRecord({RecordKind::Library, PrimitiveType::None, 0, static_cast<std::uint32_t>(start), 0, name.offset, name.length, 0}, id,
+              idOffset, false);
 }
 
 std::uint32_t GraphDecoder::ReadObject(std::uint8_t kind, std::size_t start, bool inSlot) {
     switch (static_cast<RecordType>(kind)) {
-        case RecordType::ClassWithMembersAndTypes: return ReadClass(false, start, inSlot);
-        case RecordType::SystemClassWithMembersAndTypes: return ReadClass(true, start, inSlot);
-        case RecordType::ClassWithId: return ReadClassWithId(start, inSlot);
-        case RecordType::BinaryObjectString: return ReadString(start);
-        case RecordType::ArraySinglePrimitive: return ReadPrimitiveArray(start);
+        case RecordType::ClassWithMembersAndTypes:
+            return ReadClass(false, start, inSlot);
+        case RecordType::SystemClassWithMembersAndTypes:
+            return ReadClass(true, start, inSlot);
+        case RecordType::ClassWithId:
+            return ReadClassWithId(start, inSlot);
+        case RecordType::BinaryObjectString:
+            return ReadString(start);
+        case RecordType::ArraySinglePrimitive:
+            return ReadPrimitiveArray(start);
         case RecordType::ArraySingleObject:
         case RecordType::ArraySingleString:
-        case RecordType::BinaryArray: return ReadItemArray(kind, start);
-        default: break;
+        case RecordType::BinaryArray:
+            return ReadItemArray(kind, start);
+        default:
+            break;
     }
     RefuseUnsupportedKind(kind, start);
     Refuse(start, ARecord(kind), " where an object belongs");
@@ -150,9 +160,8 @@ std::uint32_t GraphDecoder::ReadClass(bool systemClass, std::size_t start, bool 
     const std::size_t countOffset = in_.offset();
     graph_.layouts_.push_back(ClassInfoReader::Read(in_, systemClass, start, graph_.members_, names_, IsLibrary()));
     const auto layoutIndex = static_cast<std::uint32_t>(graph_.layouts_.size() - 1);
-    const std::uint32_t index =
-        AddRecord({RecordKind::Class, PrimitiveType::None, 0, static_cast<std::uint32_t>(start), layoutIndex, 0, 0, 0}, id,
-                  idOffset, inSlot);
+    const std::uint32_t index = AddRecord(
+        {RecordKind::Class, PrimitiveType::None, 0, static_cast<std::uint32_t>(start), layoutIndex, 0, 0, 0}, id, idOffset, inSlot);
     OpenSlots(index, graph_.layouts_[layoutIndex].memberCount, false, countOffset);
     return index;
 }
@@ -168,8 +177,7 @@ std::uint32_t GraphDecoder::ReadClassWithId(std::size_t start, bool inSlot) {
                ", but no class record with that id comes before it");
     const std::uint32_t layout = graph_.records_[metadata].layout;
     const std::uint32_t index =
-        AddRecord({RecordKind::Class, PrimitiveType::None, 0, static_cast<std::uint32_t>(start), layout, 0, 0, 0}, id,
-                  idOffset, inSlot);
+        AddRecord({RecordKind::Class, PrimitiveType::None, 0, static_cast<std::uint32_t>(start), layout, 0, 0, 0}, id, idOffset, inSlot);
     OpenSlots(index, graph_.layouts_[layout].memberCount, false, metadataOffset);
     return index;
 }
@@ -178,8 +186,8 @@ std::uint32_t GraphDecoder::ReadString(std::size_t start) {
     const std::size_t idOffset = in_.offset();
     const std::int32_t id = in_.ReadInt32("a string's object id");
     const Graph::Text text = TextOf(in_.ReadString("a string value"));
-    return AddRecord({RecordKind::String, PrimitiveType::None, 0, static_cast<std::uint32_t>(start), 0, text.offset, text.length, 0},
-                     id, idOffset, false);
+    return AddRecord({RecordKind::String, PrimitiveType::None, 0, static_cast<std::uint32_t>(start), 0, text.offset, text.length, 0}, id,
+                     idOffset, false);
 }
 
 std::uint32_t GraphDecoder::ReadPrimitiveArray(std::size_t start) {
@@ -192,17 +200,16 @@ std::uint32_t GraphDecoder::ReadPrimitiveArray(std::size_t start) {
     // Char and Decimal items still take at least one byte each.
     const std::uint64_t needed = static_cast<std::uint64_t>(std::max<std::int32_t>(length, 0)) * std::max<std::size_t>(size, 1);
     if (length < 0 || needed > in_.remaining())
-        Refuse(lengthOffset, "an array of ", length, " ", Name(type), " items needs ", needed, " bytes but only ",
-               in_.remaining(), " remain");
+        Refuse(lengthOffset, "an array of ", length, " ", Name(type), " items needs ", needed, " bytes but only ", in_.remaining(),
+               " remain");
     const std::size_t payload = in_.offset();
     if (size > 0 && type != PrimitiveType::DateTime) {
         in_.ReadBytes(needed, "an array's items");
     } else {
         for (std::int32_t i = 0; i < length; ++i) ReadPrimitive(type, "an array's items");
     }
-    return AddRecord({RecordKind::PrimitiveArray, type, 0, static_cast<std::uint32_t>(start), 0,
-                      static_cast<std::uint32_t>(payload), static_cast<std::uint32_t>(length),
-                      static_cast<std::uint32_t>(in_.offset() - payload)},
+    return AddRecord({RecordKind::PrimitiveArray, type, 0, static_cast<std::uint32_t>(start), 0, static_cast<std::uint32_t>(payload),
+                      static_cast<std::uint32_t>(length), static_cast<std::uint32_t>(in_.offset() - payload)},
                      id, idOffset, false);
 }
 
@@ -213,14 +220,12 @@ std::uint32_t GraphDecoder::ReadItemArray(std::uint8_t kind, std::size_t start) 
     if (kind == static_cast<std::uint8_t>(RecordType::BinaryArray)) {
         const std::size_t shapeOffset = in_.offset();
         const std::uint8_t shape = in_.ReadByte("an array shape");
-        if (shape != kSingleArray)
-            Refuse(shapeOffset, "array shape ", shape, " is not supported (only single-dimension arrays are)");
+        if (shape != kSingleArray) Refuse(shapeOffset, "array shape ", shape, " is not supported (only single-dimension arrays are)");
         const std::size_t rankOffset = in_.offset();
         const std::int32_t rank = in_.ReadInt32("an array rank");
         if (rank != 1) Refuse(rankOffset, "a single-dimension array of rank ", rank);
     } else {
-        itemType.binaryType =
-            kind == static_cast<std::uint8_t>(RecordType::ArraySingleString) ? BinaryType::String : BinaryType::Object;
+        itemType.binaryType = kind == static_cast<std::uint8_t>(RecordType::ArraySingleString) ? BinaryType::String : BinaryType::Object;
     }
     const std::size_t lengthOffset = in_.offset();
     const std::int32_t length = in_.ReadInt32("an array length");
@@ -234,9 +239,8 @@ std::uint32_t GraphDecoder::ReadItemArray(std::uint8_t kind, std::size_t start) 
     }
     graph_.itemTypes_.push_back(itemType);
     const auto typeIndex = static_cast<std::uint32_t>(graph_.itemTypes_.size() - 1);
-    const std::uint32_t index =
-        AddRecord({RecordKind::ItemArray, PrimitiveType::None, 0, static_cast<std::uint32_t>(start), typeIndex, 0, 0, 0}, id,
-                  idOffset, false);
+    const std::uint32_t index = AddRecord(
+        {RecordKind::ItemArray, PrimitiveType::None, 0, static_cast<std::uint32_t>(start), typeIndex, 0, 0, 0}, id, idOffset, false);
     OpenSlots(index, length, true, lengthOffset);
     return index;
 }
@@ -248,8 +252,7 @@ void GraphDecoder::FillSlots() {
         const char* field = frame.items ? "an array item" : "a member value";
         bool nested = false;
         while (frame.next < frame.end && !nested) {
-            const Graph::DeclaredType& type =
-                frame.items ? graph_.itemTypes_[frame.types] : graph_.members_[frame.types + frame.next].type;
+            const Graph::DeclaredType& type = frame.items ? graph_.itemTypes_[frame.types] : graph_.members_[frame.types + frame.next].type;
             const BinaryType declared = type.binaryType;
             Slot& slot = graph_.slots_[frame.firstSlot + frame.next];
             if (declared == BinaryType::Primitive) {
@@ -265,7 +268,9 @@ void GraphDecoder::FillSlots() {
                 kind = in_.ReadByte(field);
             }
             switch (static_cast<RecordType>(kind)) {
-                case RecordType::ObjectNull: ++frame.next; continue;
+                case RecordType::ObjectNull:
+                    ++frame.next;
+                    continue;
                 case RecordType::ObjectNullMultiple256:
                 case RecordType::ObjectNullMultiple:
                     if (!frame.items) Refuse(start, "a null run cannot stand for a member");
@@ -279,12 +284,13 @@ void GraphDecoder::FillSlots() {
                     ++frame.next;
                     continue;
                 }
-                default: break;
+                default:
+                    break;
             }
             if (!SlotAccepts(declared, kind)) {
                 RefuseUnsupportedKind(kind, start);
-                Refuse(start, ARecord(kind), " cannot stand where ", WithArticle(Name(declared)),
-                       frame.items ? " item" : " member", " is declared");
+                Refuse(start, ARecord(kind), " cannot stand where ", WithArticle(Name(declared)), frame.items ? " item" : " member",
+                       " is declared");
             }
             if (kind == static_cast<std::uint8_t>(RecordType::MemberPrimitiveTyped)) {
                 slot = ReadPrimitive(ClassInfoReader::ReadPrimitiveType(in_, "a primitive type"), "a primitive value");
@@ -304,9 +310,8 @@ void GraphDecoder::FillSlots() {
 }
 
 void GraphDecoder::FillNullRun(Frame& frame, std::uint8_t kind, std::size_t start) {
-    const std::int64_t count = kind == static_cast<std::uint8_t>(RecordType::ObjectNullMultiple256)
-                                   ? in_.ReadByte("a null run length")
-                                   : in_.ReadInt32("a null run length");
+    const std::int64_t count = kind == static_cast<std::uint8_t>(RecordType::ObjectNullMultiple256) ? in_.ReadByte("a null run length")
+                                                                                                    : in_.ReadInt32("a null run length");
     const std::uint32_t left = frame.end - frame.next;
     if (count < 1 || count > left) Refuse(start, "a run of ", count, " nulls where ", left, " array items are left");
     frame.next += static_cast<std::uint32_t>(count);
@@ -316,15 +321,22 @@ Slot GraphDecoder::ReadPrimitive(PrimitiveType type, const char* field) {
     Slot slot{Graph::SlotKind::Primitive, type, 0, 0};
     const std::size_t offset = in_.offset();
     switch (FixedSize(type)) {
-        case 1: slot.bits = in_.ReadByte(field); return slot;
-        case 2: slot.bits = in_.ReadFixed<2>(field); return slot;
-        case 4: slot.bits = in_.ReadFixed<4>(field); return slot;
+        case 1:
+            slot.bits = in_.ReadByte(field);
+            return slot;
+        case 2:
+            slot.bits = in_.ReadFixed<2>(field);
+            return slot;
+        case 4:
+            slot.bits = in_.ReadFixed<4>(field);
+            return slot;
         case 8:
             slot.bits = in_.ReadFixed<8>(field);
             if (type == PrimitiveType::DateTime && (slot.bits & 0x3FFFFFFFFFFFFFFFull) > kMaxDateTimeTicks)
                 Refuse(offset, "a DateTime beyond the last representable day");
             return slot;
-        default: break;
+        default:
+            break;
     }
     const std::string_view text = type == PrimitiveType::Char ? in_.ReadChar(field) : in_.ReadString(field);
     if (type == PrimitiveType::Decimal && !IsDecimalText(text)) Refuse(offset, "'", text, "' is not a decimal number");
@@ -352,8 +364,8 @@ std::uint32_t GraphDecoder::AddRecord(const Record& record, std::int32_t id, std
     const auto index = static_cast<std::uint32_t>(graph_.records_.size());
     if (id > 0) {
         if (!ids_.Insert(id, index))
-            Refuse(idOffset, "the object id ", id, " is used twice (first by the record at offset ",
-                   graph_.records_[ids_.Find(id)].offset, ")");
+            Refuse(idOffset, "the object id ", id, " is used twice (first by the record at offset ", graph_.records_[ids_.Find(id)].offset,
+                   ")");
     } else {
         // Negative ids belong to inline values, which nothing references; only a later
         // ClassWithId looks them up, so a repeated one names the latest.
@@ -374,8 +386,7 @@ void GraphDecoder::OpenSlots(std::uint32_t record, std::int64_t count, bool item
     slotsUsed_ += static_cast<std::uint32_t>(count);
     // Grown in steps rather than per record, which keeps the zero filling (every slot starts
     // null) in a few large runs.
-    if (slotsUsed_ > graph_.slots_.size())
-        graph_.slots_.resize(std::max<std::size_t>(slotsUsed_, 2 * graph_.slots_.size()));
+    if (slotsUsed_ > graph_.slots_.size()) graph_.slots_.resize(std::max<std::size_t>(slotsUsed_, 2 * graph_.slots_.size()));
     if (count > 0) {
         const std::uint32_t types = items ? owner.layout : graph_.layouts_[owner.layout].firstMember;
         stack_.push_back({owner.first, 0, static_cast<std::uint32_t>(count), types, items});

@@ -23,11 +23,10 @@ std::span<const std::uint32_t> GraphReader::BindAnew(std::uint32_t record, const
         std::uint32_t found = 0;
         while (found < members.size() && graph_.View(members[found].name) != want.name) ++found;
         if (found == members.size())
-            Fail(record, "class '" + className + "' lacks the member '" + std::string(want.name) + "' of " +
-                             std::string(typeName));
+            Fail(record, "class '" + className + "' lacks the member '" + std::string(want.name) + "' of " + std::string(typeName));
         if (!want.accepts(members[found].type))
-            Fail(record, "class '" + className + "' declares '" + std::string(want.name) + "' as " +
-                             Describe(members[found].type) + ", which cannot hold " + want.describe());
+            Fail(record, "class '" + className + "' declares '" + std::string(want.name) + "' as " + Describe(members[found].type) +
+                             ", which cannot hold " + want.describe());
         slots.push_back(found);
     }
     if (members.size() != expected.size())
@@ -35,8 +34,8 @@ std::span<const std::uint32_t> GraphReader::BindAnew(std::uint32_t record, const
             bool wanted = false;
             for (const ExpectedMember& want : expected) wanted = wanted || graph_.View(member.name) == want.name;
             if (!wanted)
-                Fail(record, "class '" + className + "' has a member '" + std::string(graph_.View(member.name)) +
-                                 "' that " + std::string(typeName) + " does not have");
+                Fail(record, "class '" + className + "' has a member '" + std::string(graph_.View(member.name)) + "' that " +
+                                 std::string(typeName) + " does not have");
         }
     Binding& binding = bindingStore_.emplace_back(Binding{type, std::move(slots), bindings_[classRecord.layout]});
     bindings_[classRecord.layout] = &binding;
@@ -54,11 +53,15 @@ void GraphReader::RefuseDepth(std::uint32_t record) const {
 
 std::string GraphReader::Describe(const Graph::DeclaredType& type) const {
     switch (type.binaryType) {
-        case BinaryType::Primitive: return "Primitive " + Name(type.primitive);
-        case BinaryType::PrimitiveArray: return "PrimitiveArray of " + Name(type.primitive);
+        case BinaryType::Primitive:
+            return "Primitive " + Name(type.primitive);
+        case BinaryType::PrimitiveArray:
+            return "PrimitiveArray of " + Name(type.primitive);
         case BinaryType::SystemClass:
-        case BinaryType::Class: return Name(type.binaryType) + " '" + std::string(graph_.View(type.className)) + "'";
-        default: return Name(type.binaryType);
+        case BinaryType::Class:
+            return Name(type.binaryType) + " '" + std::string(graph_.View(type.className)) + "'";
+        default:
+            return Name(type.binaryType);
     }
 }
 
@@ -66,9 +69,7 @@ void GraphReader::RefuseText(std::uint32_t record) const {
     Fail(record, "the strings would take more than " + std::to_string(DecodeLimits::kMaxTextBytes) + " bytes in all");
 }
 
-void GraphReader::Fail(std::uint32_t record, const std::string& reason) const {
-    throw Failure{graph_.record(record).offset, reason, {}};
-}
+void GraphReader::Fail(std::uint32_t record, const std::string& reason) const { throw Failure{graph_.record(record).offset, reason, {}}; }
 
 DecodeError GraphReader::ToDecodeError(const Failure& failure, std::string_view rootName) {
     std::string path(rootName);

@@ -19,13 +19,18 @@ template <class LibraryId>
 void WriteTypeInfo(ByteWriter& out, const TypeRef& type, const LibraryId& libraryId) {
     switch (type.binaryType) {
         case BinaryType::Primitive:
-        case BinaryType::PrimitiveArray: out.WriteByte(static_cast<std::uint8_t>(type.primitive)); break;
-        case BinaryType::SystemClass: out.WriteString(type.className); break;
+        case BinaryType::PrimitiveArray:
+            out.WriteByte(static_cast<std::uint8_t>(type.primitive));
+            break;
+        case BinaryType::SystemClass:
+            out.WriteString(type.className);
+            break;
         case BinaryType::Class:
             out.WriteString(type.className);
             out.WriteInt32(libraryId(out.size(), type.library));
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -90,8 +95,7 @@ void GraphWriter::WriteNulls(std::size_t count) {
 void GraphWriter::WriteString(std::string_view text) {
     // The decoder copies the text for every reference to it.
     if (text.size() > textLeft_)
-        throw EncodeError("the strings would take more than " + std::to_string(DecodeLimits::kMaxTextBytes) +
-                          " bytes in all");
+        throw EncodeError("the strings would take more than " + std::to_string(DecodeLimits::kMaxTextBytes) + " bytes in all");
     textLeft_ -= text.size();
     const auto [id, known] = LookUpString(text);
     if (known) {
@@ -150,8 +154,7 @@ void GraphWriter::Seal(ClassDescription& description) {
     out.WriteString(description.name);
     out.WriteInt32(static_cast<std::int32_t>(description.members.size()));
     for (const MemberDescription& member : description.members) out.WriteString(member.name);
-    for (const MemberDescription& member : description.members)
-        out.WriteByte(static_cast<std::uint8_t>(member.type.binaryType));
+    for (const MemberDescription& member : description.members) out.WriteByte(static_cast<std::uint8_t>(member.type.binaryType));
     for (const MemberDescription& member : description.members)
         WriteTypeInfo(out, member.type, [&](std::size_t offset, std::string_view library) {
             encoded.libraryIds.emplace_back(offset, library);
@@ -226,8 +229,7 @@ void GraphWriter::WriteLength(std::size_t length) {
 
 void GraphWriter::ChargeSlots(std::size_t count) {
     if (count > slotsLeft_)
-        throw EncodeError("the graph has more than " + std::to_string(DecodeLimits::kMaxSlots) +
-                          " members and array items in all");
+        throw EncodeError("the graph has more than " + std::to_string(DecodeLimits::kMaxSlots) + " members and array items in all");
     slotsLeft_ -= count;
 }
 

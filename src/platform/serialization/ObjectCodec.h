@@ -12,17 +12,13 @@ template <SavedClass R>
 struct ObjectCodec {
     static TypeRef Declared() {
         const std::string_view library = TypeIdentity<R>::library;
-        return {library.empty() ? BinaryType::SystemClass : BinaryType::Class, PrimitiveType::None,
-                std::string(TypeIdentity<R>::name), library};
+        return {library.empty() ? BinaryType::SystemClass : BinaryType::Class, PrimitiveType::None, std::string(TypeIdentity<R>::name),
+                library};
     }
     static bool Accepts(const Graph::DeclaredType& declared) { return DeclaredAsClass(declared); }
     static std::string Describe() { return "a " + std::string(TypeIdentity<R>::name) + " object"; }
-    static void WriteObject(GraphWriter& writer, const R& value) {
-        writer.WriteReference(&value, &ClassCodec<R>::WriteRecord);
-    }
-    static void ReadObject(GraphReader& reader, std::uint32_t record, R& value) {
-        ClassCodec<R>::Read(reader, record, value);
-    }
+    static void WriteObject(GraphWriter& writer, const R& value) { writer.WriteReference(&value, &ClassCodec<R>::WriteRecord); }
+    static void ReadObject(GraphReader& reader, std::uint32_t record, R& value) { ClassCodec<R>::Read(reader, record, value); }
     // A reference to the object, or null; false for null.
     static bool StreamObject(StreamingReader& reader, std::uint8_t kind, const auto& target, std::uint32_t depth) {
         if (kind == static_cast<std::uint8_t>(RecordType::ObjectNull)) return false;
@@ -40,7 +36,8 @@ struct MemberCodec<R> : ObjectCodec<R> {
         ObjectCodec<R>::ReadObject(reader, slot.record, value);
     }
     static void Stream(StreamingReader& reader, const Graph::DeclaredType& declared, R& value, std::uint32_t depth) {
-        if (!ObjectCodec<R>::StreamObject(reader, reader.ReadSlotKind(declared.binaryType), [&] { return &value; }, depth))
+        if (!ObjectCodec<R>::StreamObject(
+                reader, reader.ReadSlotKind(declared.binaryType), [&] { return &value; }, depth))
             StreamingReader::GiveUp();
     }
 };
@@ -60,7 +57,8 @@ struct MemberCodec<std::optional<R>> : ObjectCodec<R> {
         ObjectCodec<R>::ReadObject(reader, slot.record, value.emplace());
     }
     static void Stream(StreamingReader& reader, const Graph::DeclaredType& declared, std::optional<R>& value, std::uint32_t depth) {
-        if (!ObjectCodec<R>::StreamObject(reader, reader.ReadSlotKind(declared.binaryType), [&] { return &value.emplace(); }, depth))
+        if (!ObjectCodec<R>::StreamObject(
+                reader, reader.ReadSlotKind(declared.binaryType), [&] { return &value.emplace(); }, depth))
             value.reset();
     }
 };

@@ -12,20 +12,55 @@ namespace nrbf {
 // The C++ types of primitive members and array items, and the wire type of each.
 template <class P>
 struct PrimitiveTraits;
-template <> struct PrimitiveTraits<bool> { static constexpr PrimitiveType type = PrimitiveType::Boolean; };
-template <> struct PrimitiveTraits<std::uint8_t> { static constexpr PrimitiveType type = PrimitiveType::Byte; };
-template <> struct PrimitiveTraits<std::int8_t> { static constexpr PrimitiveType type = PrimitiveType::SByte; };
-template <> struct PrimitiveTraits<std::int16_t> { static constexpr PrimitiveType type = PrimitiveType::Int16; };
-template <> struct PrimitiveTraits<std::uint16_t> { static constexpr PrimitiveType type = PrimitiveType::UInt16; };
-template <> struct PrimitiveTraits<std::int32_t> { static constexpr PrimitiveType type = PrimitiveType::Int32; };
-template <> struct PrimitiveTraits<std::uint32_t> { static constexpr PrimitiveType type = PrimitiveType::UInt32; };
-template <> struct PrimitiveTraits<std::int64_t> { static constexpr PrimitiveType type = PrimitiveType::Int64; };
-template <> struct PrimitiveTraits<std::uint64_t> { static constexpr PrimitiveType type = PrimitiveType::UInt64; };
-template <> struct PrimitiveTraits<float> { static constexpr PrimitiveType type = PrimitiveType::Single; };
-template <> struct PrimitiveTraits<double> { static constexpr PrimitiveType type = PrimitiveType::Double; };
+template <>
+struct PrimitiveTraits<bool> {
+    static constexpr PrimitiveType type = PrimitiveType::Boolean;
+};
+template <>
+struct PrimitiveTraits<std::uint8_t> {
+    static constexpr PrimitiveType type = PrimitiveType::Byte;
+};
+template <>
+struct PrimitiveTraits<std::int8_t> {
+    static constexpr PrimitiveType type = PrimitiveType::SByte;
+};
+template <>
+struct PrimitiveTraits<std::int16_t> {
+    static constexpr PrimitiveType type = PrimitiveType::Int16;
+};
+template <>
+struct PrimitiveTraits<std::uint16_t> {
+    static constexpr PrimitiveType type = PrimitiveType::UInt16;
+};
+template <>
+struct PrimitiveTraits<std::int32_t> {
+    static constexpr PrimitiveType type = PrimitiveType::Int32;
+};
+template <>
+struct PrimitiveTraits<std::uint32_t> {
+    static constexpr PrimitiveType type = PrimitiveType::UInt32;
+};
+template <>
+struct PrimitiveTraits<std::int64_t> {
+    static constexpr PrimitiveType type = PrimitiveType::Int64;
+};
+template <>
+struct PrimitiveTraits<std::uint64_t> {
+    static constexpr PrimitiveType type = PrimitiveType::UInt64;
+};
+template <>
+struct PrimitiveTraits<float> {
+    static constexpr PrimitiveType type = PrimitiveType::Single;
+};
+template <>
+struct PrimitiveTraits<double> {
+    static constexpr PrimitiveType type = PrimitiveType::Double;
+};
 
 template <class P>
-concept PrimitiveValue = requires { PrimitiveTraits<P>::type; };
+concept PrimitiveValue = requires {
+    PrimitiveTraits<P>::type;
+};
 
 template <PrimitiveValue P>
 constexpr std::uint64_t ToBits(P value) {

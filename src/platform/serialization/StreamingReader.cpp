@@ -55,14 +55,18 @@ void StreamingReader::ReadRecords() {
             case RecordType::MessageEnd:
                 if (!in_.AtEnd() || awaited_ != 0) GiveUp();
                 return;
-            case RecordType::BinaryLibrary: ReadLibrary(); continue;
+            case RecordType::BinaryLibrary:
+                ReadLibrary();
+                continue;
             case RecordType::ClassWithId:
             case RecordType::SystemClassWithMembersAndTypes:
             case RecordType::ClassWithMembersAndTypes:
             case RecordType::ArraySinglePrimitive:
             case RecordType::ArraySingleString:
-            case RecordType::BinaryArray: break;
-            default: GiveUp();
+            case RecordType::BinaryArray:
+                break;
+            default:
+                GiveUp();
         }
         const std::int32_t id = in_.ReadInt32("");
         const std::uint32_t entry = ids_.Find(id);

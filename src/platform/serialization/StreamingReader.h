@@ -29,8 +29,7 @@ public:
     [[noreturn]] static void GiveUp() { throw Unusual{}; }
 
     // Reads the record of an awaited object, whose kind and id have been read, into `target`.
-    using RecordReader = void (*)(StreamingReader& reader, std::uint8_t kind, std::int32_t id, void* target,
-                                  std::uint32_t depth);
+    using RecordReader = void (*)(StreamingReader& reader, std::uint8_t kind, std::int32_t id, void* target, std::uint32_t depth);
 
     explicit StreamingReader(std::span<const std::byte> stream);
     ~StreamingReader();
@@ -171,7 +170,7 @@ private:
         std::vector<Graph::ClassLayout> layouts;
         std::vector<Graph::Member> members;
         std::vector<std::string_view> names;
-        std::vector<Binding*> bindings;              // by class layout
+        std::vector<Binding*> bindings;             // by class layout
         std::vector<ClassInfoCache::Known*> known;  // by class layout: where the cache keeps the class, if it does
         std::deque<Binding> bindingStore;
         bool inUse = false;

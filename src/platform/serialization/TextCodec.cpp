@@ -6,8 +6,7 @@ void TextCodec::ReadText(GraphReader& reader, const Graph::Slot& slot, std::uint
     const Graph& graph = reader.graph();
     if (slot.kind != Graph::SlotKind::Object) reader.Fail(owner, "a primitive where a string belongs");
     const Graph::Record& string = graph.record(slot.record);
-    if (string.kind != Graph::RecordKind::String)
-        reader.Fail(owner, DescribeRecord(graph, slot.record) + " where a string belongs");
+    if (string.kind != Graph::RecordKind::String) reader.Fail(owner, DescribeRecord(graph, slot.record) + " where a string belongs");
     reader.ChargeText(string.count, owner);
     text = std::string(graph.StringValue(string));
 }

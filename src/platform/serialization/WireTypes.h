@@ -70,18 +70,23 @@ constexpr std::size_t FixedSize(PrimitiveType type) {
     switch (type) {
         case PrimitiveType::Boolean:
         case PrimitiveType::Byte:
-        case PrimitiveType::SByte: return 1;
+        case PrimitiveType::SByte:
+            return 1;
         case PrimitiveType::Int16:
-        case PrimitiveType::UInt16: return 2;
+        case PrimitiveType::UInt16:
+            return 2;
         case PrimitiveType::Int32:
         case PrimitiveType::UInt32:
-        case PrimitiveType::Single: return 4;
+        case PrimitiveType::Single:
+            return 4;
         case PrimitiveType::Double:
         case PrimitiveType::Int64:
         case PrimitiveType::UInt64:
         case PrimitiveType::TimeSpan:
-        case PrimitiveType::DateTime: return 8;
-        default: return 0;
+        case PrimitiveType::DateTime:
+            return 8;
+        default:
+            return 0;
     }
 }
 
@@ -90,14 +95,19 @@ constexpr std::size_t FixedSize(PrimitiveType type) {
 constexpr bool SlotAccepts(BinaryType declared, std::uint8_t recordKind) {
     const auto kind = static_cast<RecordType>(recordKind);
     switch (declared) {
-        case BinaryType::String: return kind == RecordType::BinaryObjectString;
-        case BinaryType::Class: return kind == RecordType::ClassWithMembersAndTypes || kind == RecordType::ClassWithId;
+        case BinaryType::String:
+            return kind == RecordType::BinaryObjectString;
+        case BinaryType::Class:
+            return kind == RecordType::ClassWithMembersAndTypes || kind == RecordType::ClassWithId;
         case BinaryType::SystemClass:
             return kind == RecordType::SystemClassWithMembersAndTypes || kind == RecordType::ClassWithId ||
                    kind == RecordType::BinaryObjectString || kind == RecordType::MemberPrimitiveTyped;
-        case BinaryType::PrimitiveArray: return kind == RecordType::ArraySinglePrimitive;
-        case BinaryType::StringArray: return kind == RecordType::ArraySingleString;
-        case BinaryType::ObjectArray: return kind == RecordType::ArraySingleObject;
+        case BinaryType::PrimitiveArray:
+            return kind == RecordType::ArraySinglePrimitive;
+        case BinaryType::StringArray:
+            return kind == RecordType::ArraySingleString;
+        case BinaryType::ObjectArray:
+            return kind == RecordType::ArraySingleObject;
         case BinaryType::Object:
             switch (kind) {
                 case RecordType::MemberPrimitiveTyped:
@@ -108,10 +118,13 @@ constexpr bool SlotAccepts(BinaryType declared, std::uint8_t recordKind) {
                 case RecordType::ClassWithId:
                 case RecordType::ClassWithMembersAndTypes:
                 case RecordType::SystemClassWithMembersAndTypes:
-                case RecordType::BinaryObjectString: return true;
-                default: return false;
+                case RecordType::BinaryObjectString:
+                    return true;
+                default:
+                    return false;
             }
-        case BinaryType::Primitive: return false;
+        case BinaryType::Primitive:
+            return false;
     }
     return false;
 }

@@ -13,11 +13,11 @@ TEST(LetterboxTest, FitsTheLargestWholeScaleCentred) {
         int outputWidth, outputHeight;
         Letterbox expected;
     } cases[] = {
-        {960, 540, {0, 0, 960, 540}},       // exactly twice
-        {1280, 720, {160, 90, 960, 540}},   // twice, bars all round
-        {1920, 1080, {0, 0, 1920, 1080}},   // four times
-        {2400, 1080, {240, 0, 1920, 1080}}, // a wide phone: bars at the sides
-        {300, 200, {-90, -35, 480, 270}},   // smaller than the framebuffer: shown at 1, cropped
+        {960, 540, {0, 0, 960, 540}},        // exactly twice
+        {1280, 720, {160, 90, 960, 540}},    // twice, bars all round
+        {1920, 1080, {0, 0, 1920, 1080}},    // four times
+        {2400, 1080, {240, 0, 1920, 1080}},  // a wide phone: bars at the sides
+        {300, 200, {-90, -35, 480, 270}},    // smaller than the framebuffer: shown at 1, cropped
     };
     for (const auto& c : cases) {
         const Letterbox box = Letterbox::Fit(c.outputWidth, c.outputHeight);

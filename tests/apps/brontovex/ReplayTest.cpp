@@ -50,11 +50,16 @@ TEST(ReplayTest, ABadOrForeignReplayIsRefusedNamingTheFileAndTheFault) {
         const char* json;
         const char* message;
     } cases[] = {
-        {R"({"format":"brontovex-replay","version":"0.9.0","seed":1,"scene":"","frames":[]})", "recorded by version 0.9.0, this is version " BRONTOVEX_VERSION},
-        {R"({"format":"brontovex-replay","version":")" BRONTOVEX_VERSION R"(","seed":1,"scene":"","frames":[[0,0,0,0]]})", "frames[0]: expected [held, moveX"},
-        {R"({"format":"brontovex-replay","version":")" BRONTOVEX_VERSION R"(","seed":1,"scene":"","frames":[[64,0,0,0,0]]})", "frames[0]: held is a set of actions, 0..63"},
-        {R"({"format":"brontovex-replay","version":")" BRONTOVEX_VERSION R"(","seed":1,"scene":"","frames":[[0,2,0,0,0]]})", "frames[0]: an axis is a number in -1..1"},
-        {R"({"format":"brontovex-replay","version":")" BRONTOVEX_VERSION R"(","seed":-1,"scene":"","frames":[]})", "seed: expected a whole number"},
+        {R"({"format":"brontovex-replay","version":"0.9.0","seed":1,"scene":"","frames":[]})",
+         "recorded by version 0.9.0, this is version " BRONTOVEX_VERSION},
+        {R"({"format":"brontovex-replay","version":")" BRONTOVEX_VERSION R"(","seed":1,"scene":"","frames":[[0,0,0,0]]})",
+         "frames[0]: expected [held, moveX"},
+        {R"({"format":"brontovex-replay","version":")" BRONTOVEX_VERSION R"(","seed":1,"scene":"","frames":[[64,0,0,0,0]]})",
+         "frames[0]: held is a set of actions, 0..63"},
+        {R"({"format":"brontovex-replay","version":")" BRONTOVEX_VERSION R"(","seed":1,"scene":"","frames":[[0,2,0,0,0]]})",
+         "frames[0]: an axis is a number in -1..1"},
+        {R"({"format":"brontovex-replay","version":")" BRONTOVEX_VERSION R"(","seed":-1,"scene":"","frames":[]})",
+         "seed: expected a whole number"},
         {R"({"steps":[]})", "not a replay file"},
     };
     for (const auto& c : cases) {

@@ -52,8 +52,8 @@ using cache_test::Pair;
 
 // A Pair {a, b} after a library record `library` with id `libraryId`; the class names library
 // `classLibrary`.
-std::vector<std::byte> PairStream(std::string_view library, std::int32_t libraryId, std::int32_t classLibrary,
-                                  std::int32_t a, std::string_view b) {
+std::vector<std::byte> PairStream(std::string_view library, std::int32_t libraryId, std::int32_t classLibrary, std::int32_t a,
+                                  std::string_view b) {
     testing::StreamBuilder s;
     s.Header().Library(libraryId, library);
     s.Byte(0x05).Int32(1).Text("Pair").Int32(2).Text("A").Text("B").Bytes({0x00, 0x01}).Byte(0x08).Int32(classLibrary);

@@ -236,13 +236,22 @@ TEST_P(NullRunTest, MergesNullItemsIntoOneRecord) {
 
 INSTANTIATE_TEST_SUITE_P(Runs, NullRunTest,
                          ::testing::Values(NullRun{1, {0x0A}}, NullRun{2, {0x0D, 0x02}}, NullRun{255, {0x0D, 0xFF}},
-                                           NullRun{256, {0x0E, 0x00, 0x01, 0x00, 0x00}},
-                                           NullRun{70000, {0x0E, 0x70, 0x11, 0x01, 0x00}}));
+                                           NullRun{256, {0x0E, 0x00, 0x01, 0x00, 0x00}}, NullRun{70000, {0x0E, 0x70, 0x11, 0x01, 0x00}}));
 
 TEST(CodecTest, RoundTripsEveryPrimitiveKindAndTheirArrays) {
-    Numbers numbers{-128, 255, -32768, 65535, std::numeric_limits<std::int32_t>::min(), 4000000000u,
-                    std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::uint64_t>::max(), -0.1f, 1e300,
-                    {-1, 0, std::numeric_limits<std::int64_t>::max()}, {0.5, -2.25}, {"α", "", "β"}};
+    Numbers numbers{-128,
+                    255,
+                    -32768,
+                    65535,
+                    std::numeric_limits<std::int32_t>::min(),
+                    4000000000u,
+                    std::numeric_limits<std::int64_t>::min(),
+                    std::numeric_limits<std::uint64_t>::max(),
+                    -0.1f,
+                    1e300,
+                    {-1, 0, std::numeric_limits<std::int64_t>::max()},
+                    {0.5, -2.25},
+                    {"α", "", "β"}};
     const std::vector<std::byte> stream = Encode(numbers);
     EXPECT_EQ(Decode<Numbers>(stream), numbers);
     const Graph graph = GraphDecoder::Decode(stream);
@@ -269,13 +278,14 @@ std::vector<std::byte> NodeStream(const std::function<void(StreamBuilder&)>& ite
 
 TEST(CodecTest, RefusesACycleAndAnObjectReachedTwice) {
     const auto cycle = NodeStream([](StreamBuilder& b) { b.Reference(1); }, 1);
-    EXPECT_EQ(Fault([&] { Decode<Node>(cycle); }),
-              "offset 27: Node.Children[0]: a reference cycle leads back to this object");
+    EXPECT_EQ(Fault([&] { Decode<Node>(cycle); }), "offset 27: Node.Children[0]: a reference cycle leads back to this object");
 
-    const auto shared = NodeStream([](StreamBuilder& b) {
-        b.Reference(5).Reference(5);
-        b.Byte(0x01).Int32(5).Int32(1).String(6, "leaf").Null();
-    }, 2);
+    const auto shared = NodeStream(
+        [](StreamBuilder& b) {
+            b.Reference(5).Reference(5);
+            b.Byte(0x01).Int32(5).Int32(1).String(6, "leaf").Null();
+        },
+        2);
     const std::string fault = Fault([&] { Decode<Node>(shared); });
     EXPECT_NE(fault.find("Node.Children[1]: the object is reached a second time"), std::string::npos) << fault;
 }
@@ -328,9 +338,17 @@ std::vector<std::byte> NodeChainStream(int count) {
     for (int i = 0; i < count; ++i) {
         const std::int32_t node = 10 + 3 * i;
         if (i == 0)
-            b.Byte(0x05).Int32(node).Text("Node").Int32(2).Text("Name").Text("Children").Bytes({0x01, 0x04}).Text("Node[]").Int32(2).Int32(2);
-        else
-            b.Byte(0x01).Int32(node).Int32(10);
+            b.Byte(0x05)
+                .Int32(node)
+                .Text("Node")
+                .Int32(2)
+                .Text("Name")
+                .Text("Children")
+                .Bytes({0x01, 0x04})
+                .Text("Node[]")
+                .Int32(2)
+                .Int32(2);
+        else b.Byte(0x01).Int32(node).Int32(10);
         b.String(node + 1, std::to_string(i));
         if (i + 1 == count) {
             b.Null();
@@ -414,25 +432,24 @@ TEST_P(PastTheDecoderTest, EncodesUpToTheLimitAndRefusesPastIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Limits, PastTheDecoderTest,
-    ::testing::Values(
-        PastTheDecoder{"StreamSize",
-                       [] {
-                           const Save save = WithLevelName(LevelNameForStreamOf(DecodeLimits::kMaxStreamSize));
-                           ASSERT_EQ(Encode(save).size(), DecodeLimits::kMaxStreamSize);
-                           RoundTrips(save);
-                       },
-                       [] { Encode(WithLevelName(LevelNameForStreamOf(DecodeLimits::kMaxStreamSize) + 1)); },
-                       "the stream would have 4194305 bytes, more than the limit of 4194304"},
-        PastTheDecoder{"Slots", [] { RoundTrips(WithNullLevels(DecodeLimits::kMaxSlots - 8)); },
-                       [] { Encode(WithNullLevels(DecodeLimits::kMaxSlots - 7)); },
-                       "the graph has more than 1048576 members and array items in all"},
-        PastTheDecoder{"SharedText", [] { RoundTrips(WithSharedNames(DecodeLimits::kMaxTextBytes >> 16)); },
-                       [] { Encode(WithSharedNames((DecodeLimits::kMaxTextBytes >> 16) + 1)); },
-                       "the strings would take more than 16777216 bytes in all"},
-        PastTheDecoder{"Depth", [] { RoundTrips(NodeChain(32, true)); }, [] { Encode(NodeChain(33)); },
-                       "objects are nested more than 64 deep"},
-        PastTheDecoder{"UndefinedEnumerationValue", [] { RoundTrips(WithMood(2)); }, [] { Encode(WithMood(3)); },
-                       "3 is not a value of Outer+AdStates"}),
+    ::testing::Values(PastTheDecoder{"StreamSize",
+                                     [] {
+                                         const Save save = WithLevelName(LevelNameForStreamOf(DecodeLimits::kMaxStreamSize));
+                                         ASSERT_EQ(Encode(save).size(), DecodeLimits::kMaxStreamSize);
+                                         RoundTrips(save);
+                                     },
+                                     [] { Encode(WithLevelName(LevelNameForStreamOf(DecodeLimits::kMaxStreamSize) + 1)); },
+                                     "the stream would have 4194305 bytes, more than the limit of 4194304"},
+                      PastTheDecoder{"Slots", [] { RoundTrips(WithNullLevels(DecodeLimits::kMaxSlots - 8)); },
+                                     [] { Encode(WithNullLevels(DecodeLimits::kMaxSlots - 7)); },
+                                     "the graph has more than 1048576 members and array items in all"},
+                      PastTheDecoder{"SharedText", [] { RoundTrips(WithSharedNames(DecodeLimits::kMaxTextBytes >> 16)); },
+                                     [] { Encode(WithSharedNames((DecodeLimits::kMaxTextBytes >> 16) + 1)); },
+                                     "the strings would take more than 16777216 bytes in all"},
+                      PastTheDecoder{"Depth", [] { RoundTrips(NodeChain(32, true)); }, [] { Encode(NodeChain(33)); },
+                                     "objects are nested more than 64 deep"},
+                      PastTheDecoder{"UndefinedEnumerationValue", [] { RoundTrips(WithMood(2)); }, [] { Encode(WithMood(3)); },
+                                     "3 is not a value of Outer+AdStates"}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

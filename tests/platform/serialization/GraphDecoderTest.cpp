@@ -62,142 +62,356 @@ std::vector<Refusal> Refusals() {
         const std::size_t offset = build(b);
         cases.push_back({std::move(name), b.bytes(), offset, std::move(reason)});
     };
-    add("Empty", [](StreamBuilder&) { return 0; }, "the stream ends inside the stream header");
-    add("NoStreamHeader", [](StreamBuilder& b) { b.Byte(0x05).Int32(1); return 0; }, "does not begin with a stream header");
-    add("VersionOneOne", [](StreamBuilder& b) { b.Header(1, 1, 1).End(); return 9; }, "format version 1.1 is not supported");
-    add("RootIdZero", [](StreamBuilder& b) { b.Header(0).End(); return 1; }, "the root id 0 is not positive");
-    add("NoEndRecord", [](StreamBuilder& b) { b = RootWithStringAndInt(); b.String(3, "x").Int32(7); return b.offset(); },
+    add(
+        "Empty", [](StreamBuilder&) { return 0; }, "the stream ends inside the stream header");
+    add(
+        "NoStreamHeader",
+        [](StreamBuilder& b) {
+            b.Byte(0x05).Int32(1);
+            return 0;
+        },
+        "does not begin with a stream header");
+    add(
+        "VersionOneOne",
+        [](StreamBuilder& b) {
+            b.Header(1, 1, 1).End();
+            return 9;
+        },
+        "format version 1.1 is not supported");
+    add(
+        "RootIdZero",
+        [](StreamBuilder& b) {
+            b.Header(0).End();
+            return 1;
+        },
+        "the root id 0 is not positive");
+    add(
+        "NoEndRecord",
+        [](StreamBuilder& b) {
+            b = RootWithStringAndInt();
+            b.String(3, "x").Int32(7);
+            return b.offset();
+        },
         "the end record is missing");
-    add("UnknownRecordKind", [](StreamBuilder& b) { b.Header().Byte(0x13); return 17; }, "unknown record kind 19");
-    add("ClassWithoutMemberTypes", [](StreamBuilder& b) { b.Header().Byte(0x03).Int32(1); return 17; },
+    add(
+        "UnknownRecordKind",
+        [](StreamBuilder& b) {
+            b.Header().Byte(0x13);
+            return 17;
+        },
+        "unknown record kind 19");
+    add(
+        "ClassWithoutMemberTypes",
+        [](StreamBuilder& b) {
+            b.Header().Byte(0x03).Int32(1);
+            return 17;
+        },
         "class records without member types (ClassWithMembers) are not supported");
-    add("RemotingRecord", [](StreamBuilder& b) { b.Header().Byte(0x15); return 17; }, "remoting records (kind 21)");
-    add("SecondHeader", [](StreamBuilder& b) { b.Header().Header(); return 17; }, "a second stream header");
-    add("NullAtTopLevel", [](StreamBuilder& b) { b.Header().Null().End(); return 17; },
+    add(
+        "RemotingRecord",
+        [](StreamBuilder& b) {
+            b.Header().Byte(0x15);
+            return 17;
+        },
+        "remoting records (kind 21)");
+    add(
+        "SecondHeader",
+        [](StreamBuilder& b) {
+            b.Header().Header();
+            return 17;
+        },
+        "a second stream header");
+    add(
+        "NullAtTopLevel",
+        [](StreamBuilder& b) {
+            b.Header().Null().End();
+            return 17;
+        },
         "an ObjectNull record cannot stand outside a member or an array");
-    add("TrailingBytes", [](StreamBuilder& b) {
-        b = RootWithStringAndInt();
-        b.String(3, "x").Int32(7).End();
-        const std::size_t offset = b.offset();
-        b.Byte(0x00);
-        return offset;
-    }, "the end record is followed by 1 more byte");
-    add("IdUsedTwice", [](StreamBuilder& b) {
-        b = RootWithStringAndInt();
-        const std::size_t offset = b.offset() + 1;
-        b.String(2, "x").Int32(7).End();
-        return offset;
-    }, "the object id 2 is used twice (first by the record at offset 17)");
-    add("NegativeStringId", [](StreamBuilder& b) {
-        b = RootWithStringAndInt();
-        const std::size_t offset = b.offset() + 1;
-        b.String(-3, "x").Int32(7).End();
-        return offset;
-    }, "the object id -3 is not positive");
-    add("ZeroObjectId", [](StreamBuilder& b) { b.Header().String(0, "x").End(); return 18; }, "the object id 0 is not positive");
-    add("UndefinedLibrary", [](StreamBuilder& b) {
-        b.Header().Byte(0x05).Int32(1).Text("C").Int32(0);
-        const std::size_t offset = b.offset();
-        b.Int32(7).End();
-        return offset;
-    }, "library 7 is not defined before it is used");
-    add("ClassWithIdBeforeItsClass", [](StreamBuilder& b) { b.Header().Byte(0x01).Int32(1).Int32(5).End(); return 22; },
+    add(
+        "TrailingBytes",
+        [](StreamBuilder& b) {
+            b = RootWithStringAndInt();
+            b.String(3, "x").Int32(7).End();
+            const std::size_t offset = b.offset();
+            b.Byte(0x00);
+            return offset;
+        },
+        "the end record is followed by 1 more byte");
+    add(
+        "IdUsedTwice",
+        [](StreamBuilder& b) {
+            b = RootWithStringAndInt();
+            const std::size_t offset = b.offset() + 1;
+            b.String(2, "x").Int32(7).End();
+            return offset;
+        },
+        "the object id 2 is used twice (first by the record at offset 17)");
+    add(
+        "NegativeStringId",
+        [](StreamBuilder& b) {
+            b = RootWithStringAndInt();
+            const std::size_t offset = b.offset() + 1;
+            b.String(-3, "x").Int32(7).End();
+            return offset;
+        },
+        "the object id -3 is not positive");
+    add(
+        "ZeroObjectId",
+        [](StreamBuilder& b) {
+            b.Header().String(0, "x").End();
+            return 18;
+        },
+        "the object id 0 is not positive");
+    add(
+        "UndefinedLibrary",
+        [](StreamBuilder& b) {
+            b.Header().Byte(0x05).Int32(1).Text("C").Int32(0);
+            const std::size_t offset = b.offset();
+            b.Int32(7).End();
+            return offset;
+        },
+        "library 7 is not defined before it is used");
+    add(
+        "ClassWithIdBeforeItsClass",
+        [](StreamBuilder& b) {
+            b.Header().Byte(0x01).Int32(1).Int32(5).End();
+            return 22;
+        },
         "ClassWithId takes its class from object 5, but no class record with that id comes before it");
-    add("DanglingReference", [](StreamBuilder& b) {
-        b = RootWithObject();
-        const std::size_t offset = b.offset();
-        b.Reference(9).End();
-        return offset;
-    }, "a reference to object 9, which the stream lacks");
-    add("ReferenceToALibrary", [](StreamBuilder& b) {
-        b = RootWithObject();
-        const std::size_t offset = b.offset();
-        b.Reference(2).End();
-        return offset;
-    }, "a reference to library 2 where an object belongs");
-    add("NegativeReference", [](StreamBuilder& b) {
-        b = RootWithObject();
-        const std::size_t offset = b.offset();
-        b.Reference(-4).End();
-        return offset;
-    }, "a reference to the non-positive id -4");
-    add("MissingRoot", [](StreamBuilder& b) { b.Header(5).String(1, "x").End(); return 1; }, "the root object 5 is not in the stream");
-    add("MemberCountLargerThanTheFile", [](StreamBuilder& b) { b.Header().Byte(0x05).Int32(1).Text("C").Int32(1000000).End(); return 24; },
+    add(
+        "DanglingReference",
+        [](StreamBuilder& b) {
+            b = RootWithObject();
+            const std::size_t offset = b.offset();
+            b.Reference(9).End();
+            return offset;
+        },
+        "a reference to object 9, which the stream lacks");
+    add(
+        "ReferenceToALibrary",
+        [](StreamBuilder& b) {
+            b = RootWithObject();
+            const std::size_t offset = b.offset();
+            b.Reference(2).End();
+            return offset;
+        },
+        "a reference to library 2 where an object belongs");
+    add(
+        "NegativeReference",
+        [](StreamBuilder& b) {
+            b = RootWithObject();
+            const std::size_t offset = b.offset();
+            b.Reference(-4).End();
+            return offset;
+        },
+        "a reference to the non-positive id -4");
+    add(
+        "MissingRoot",
+        [](StreamBuilder& b) {
+            b.Header(5).String(1, "x").End();
+            return 1;
+        },
+        "the root object 5 is not in the stream");
+    add(
+        "MemberCountLargerThanTheFile",
+        [](StreamBuilder& b) {
+            b.Header().Byte(0x05).Int32(1).Text("C").Int32(1000000).End();
+            return 24;
+        },
         "class 'C' declares 1000000 members but only 1 bytes remain");
-    add("NegativeMemberCount", [](StreamBuilder& b) { b.Header().Byte(0x05).Int32(1).Text("C").Int32(-1).End(); return 24; },
+    add(
+        "NegativeMemberCount",
+        [](StreamBuilder& b) {
+            b.Header().Byte(0x05).Int32(1).Text("C").Int32(-1).End();
+            return 24;
+        },
         "class 'C' declares -1 members");
-    add("HugeStringLength", [](StreamBuilder& b) { b.Header().Byte(0x06).Int32(1).Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0x07}).End(); return 22; },
+    add(
+        "HugeStringLength",
+        [](StreamBuilder& b) {
+            b.Header().Byte(0x06).Int32(1).Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0x07}).End();
+            return 22;
+        },
         "a string value claims 2147483647 bytes but only 1 remain");
-    add("LengthPrefixTooLong", [](StreamBuilder& b) { b.Header().Byte(0x06).Int32(1).Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0x08}).End(); return 22; },
+    add(
+        "LengthPrefixTooLong",
+        [](StreamBuilder& b) {
+            b.Header().Byte(0x06).Int32(1).Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0x08}).End();
+            return 22;
+        },
         "the length of a string value is malformed");
-    add("InvalidUtf8", [](StreamBuilder& b) { b.Header().String(1, "ab\xC3").End(); return 25; }, "a string value is not valid UTF-8");
-    add("OverlongUtf8", [](StreamBuilder& b) { b.Header().String(1, "\xC0\x80").End(); return 23; }, "a string value is not valid UTF-8");
-    add("PrimitiveArrayLargerThanTheFile", [](StreamBuilder& b) { b = RootPrimitiveArray(1000000, 0x08); b.End(); return 22; },
+    add(
+        "InvalidUtf8",
+        [](StreamBuilder& b) {
+            b.Header().String(1, "ab\xC3").End();
+            return 25;
+        },
+        "a string value is not valid UTF-8");
+    add(
+        "OverlongUtf8",
+        [](StreamBuilder& b) {
+            b.Header().String(1, "\xC0\x80").End();
+            return 23;
+        },
+        "a string value is not valid UTF-8");
+    add(
+        "PrimitiveArrayLargerThanTheFile",
+        [](StreamBuilder& b) {
+            b = RootPrimitiveArray(1000000, 0x08);
+            b.End();
+            return 22;
+        },
         "an array of 1000000 Int32 items needs 4000000 bytes but only 1 remain");
-    add("NegativeArrayLength", [](StreamBuilder& b) { b = RootStringArray(-1); b.End(); return 22; }, "an array of -1 items");
-    add("ArrayBeyondTheItemLimit", [](StreamBuilder& b) { b = RootStringArray(0x7FFFFFC7); b.Byte(0x0E).Int32(0x7FFFFFC7).End(); return 22; },
+    add(
+        "NegativeArrayLength",
+        [](StreamBuilder& b) {
+            b = RootStringArray(-1);
+            b.End();
+            return 22;
+        },
+        "an array of -1 items");
+    add(
+        "ArrayBeyondTheItemLimit",
+        [](StreamBuilder& b) {
+            b = RootStringArray(0x7FFFFFC7);
+            b.Byte(0x0E).Int32(0x7FFFFFC7).End();
+            return 22;
+        },
         "the stream declares more than 1048576 members and array items in all");
-    add("NullRunOverflowingItsArray", [](StreamBuilder& b) { b = RootStringArray(2); b.Bytes({0x0D, 0x03}).End(); return 26; },
+    add(
+        "NullRunOverflowingItsArray",
+        [](StreamBuilder& b) {
+            b = RootStringArray(2);
+            b.Bytes({0x0D, 0x03}).End();
+            return 26;
+        },
         "a run of 3 nulls where 2 array items are left");
-    add("EmptyNullRun", [](StreamBuilder& b) { b = RootStringArray(2); b.Bytes({0x0D, 0x00}).End(); return 26; }, "a run of 0 nulls");
-    add("NullRunForAMember", [](StreamBuilder& b) {
-        b = RootWithStringAndInt();
-        const std::size_t offset = b.offset();
-        b.Bytes({0x0D, 0x02}).Int32(7).End();
-        return offset;
-    }, "a null run cannot stand for a member");
-    add("ClassRecordInAStringMember", [](StreamBuilder& b) {
-        b = RootWithStringAndInt();
-        const std::size_t offset = b.offset();
-        b.Byte(0x01).Int32(3).Int32(1).End();
-        return offset;
-    }, "a ClassWithId record cannot stand where a String member is declared");
-    add("EndRecordInAMember", [](StreamBuilder& b) {
-        b = RootWithStringAndInt();
-        const std::size_t offset = b.offset();
-        b.End();
-        return offset;
-    }, "a MessageEnd record cannot stand where a String member is declared");
-    add("UnknownRecordKindInAnItem", [](StreamBuilder& b) { b = RootStringArray(1); b.Byte(0x30).End(); return 26; },
+    add(
+        "EmptyNullRun",
+        [](StreamBuilder& b) {
+            b = RootStringArray(2);
+            b.Bytes({0x0D, 0x00}).End();
+            return 26;
+        },
+        "a run of 0 nulls");
+    add(
+        "NullRunForAMember",
+        [](StreamBuilder& b) {
+            b = RootWithStringAndInt();
+            const std::size_t offset = b.offset();
+            b.Bytes({0x0D, 0x02}).Int32(7).End();
+            return offset;
+        },
+        "a null run cannot stand for a member");
+    add(
+        "ClassRecordInAStringMember",
+        [](StreamBuilder& b) {
+            b = RootWithStringAndInt();
+            const std::size_t offset = b.offset();
+            b.Byte(0x01).Int32(3).Int32(1).End();
+            return offset;
+        },
+        "a ClassWithId record cannot stand where a String member is declared");
+    add(
+        "EndRecordInAMember",
+        [](StreamBuilder& b) {
+            b = RootWithStringAndInt();
+            const std::size_t offset = b.offset();
+            b.End();
+            return offset;
+        },
+        "a MessageEnd record cannot stand where a String member is declared");
+    add(
+        "UnknownRecordKindInAnItem",
+        [](StreamBuilder& b) {
+            b = RootStringArray(1);
+            b.Byte(0x30).End();
+            return 26;
+        },
         "unknown record kind 48");
-    add("PrimitiveTypeFour", [](StreamBuilder& b) {
-        b.Header().Library(2, "L").Byte(0x05).Int32(1).Text("C").Int32(1).Text("n").Byte(0x00);
-        const std::size_t offset = b.offset();
-        b.Byte(0x04).Int32(2).Int32(0).End();
-        return offset;
-    }, "4 is not a primitive type");
-    add("PrimitiveTypeString", [](StreamBuilder& b) { b = RootPrimitiveArray(1, 0x12); b.End(); return 26; }, "18 is not a primitive type");
-    add("UnknownBinaryType", [](StreamBuilder& b) {
-        b.Header().Library(2, "L").Byte(0x05).Int32(1).Text("C").Int32(1).Text("n");
-        const std::size_t offset = b.offset();
-        b.Byte(0x08).Int32(2).End();
-        return offset;
-    }, "member 'n' has the unknown binary type 8");
-    add("MemberNamedTwice", [](StreamBuilder& b) {
-        b.Header().Library(2, "L");
-        const std::size_t offset = b.offset();
-        b.Byte(0x05).Int32(1).Text("C").Int32(2).Text("a").Text("a").Bytes({0x00, 0x00, 0x08, 0x08}).Int32(2).Int32(1).Int32(2).End();
-        return offset;
-    }, "the class declares member 'a' twice");
-    add("RectangularArray", [](StreamBuilder& b) { b.Header().Byte(0x07).Int32(1).Byte(0x02).Int32(2).End(); return 22; },
+    add(
+        "PrimitiveTypeFour",
+        [](StreamBuilder& b) {
+            b.Header().Library(2, "L").Byte(0x05).Int32(1).Text("C").Int32(1).Text("n").Byte(0x00);
+            const std::size_t offset = b.offset();
+            b.Byte(0x04).Int32(2).Int32(0).End();
+            return offset;
+        },
+        "4 is not a primitive type");
+    add(
+        "PrimitiveTypeString",
+        [](StreamBuilder& b) {
+            b = RootPrimitiveArray(1, 0x12);
+            b.End();
+            return 26;
+        },
+        "18 is not a primitive type");
+    add(
+        "UnknownBinaryType",
+        [](StreamBuilder& b) {
+            b.Header().Library(2, "L").Byte(0x05).Int32(1).Text("C").Int32(1).Text("n");
+            const std::size_t offset = b.offset();
+            b.Byte(0x08).Int32(2).End();
+            return offset;
+        },
+        "member 'n' has the unknown binary type 8");
+    add(
+        "MemberNamedTwice",
+        [](StreamBuilder& b) {
+            b.Header().Library(2, "L");
+            const std::size_t offset = b.offset();
+            b.Byte(0x05).Int32(1).Text("C").Int32(2).Text("a").Text("a").Bytes({0x00, 0x00, 0x08, 0x08}).Int32(2).Int32(1).Int32(2).End();
+            return offset;
+        },
+        "the class declares member 'a' twice");
+    add(
+        "RectangularArray",
+        [](StreamBuilder& b) {
+            b.Header().Byte(0x07).Int32(1).Byte(0x02).Int32(2).End();
+            return 22;
+        },
         "array shape 2 is not supported");
-    add("SingleArrayOfRankTwo", [](StreamBuilder& b) { b.Header().Byte(0x07).Int32(1).Byte(0x00).Int32(2).End(); return 23; },
+    add(
+        "SingleArrayOfRankTwo",
+        [](StreamBuilder& b) {
+            b.Header().Byte(0x07).Int32(1).Byte(0x00).Int32(2).End();
+            return 23;
+        },
         "a single-dimension array of rank 2");
-    add("SurrogateChar", [](StreamBuilder& b) { b = RootPrimitiveArray(1, 0x03); b.Bytes({0xED, 0xA0, 0x80}).End(); return 27; },
+    add(
+        "SurrogateChar",
+        [](StreamBuilder& b) {
+            b = RootPrimitiveArray(1, 0x03);
+            b.Bytes({0xED, 0xA0, 0x80}).End();
+            return 27;
+        },
         "an array's items is not a valid character");
-    add("DecimalThatIsNoNumber", [](StreamBuilder& b) { b = RootPrimitiveArray(1, 0x05); b.Text("1e5").End(); return 27; },
+    add(
+        "DecimalThatIsNoNumber",
+        [](StreamBuilder& b) {
+            b = RootPrimitiveArray(1, 0x05);
+            b.Text("1e5").End();
+            return 27;
+        },
         "'1e5' is not a decimal number");
-    add("DateTimeOutOfRange", [](StreamBuilder& b) {
-        b = RootPrimitiveArray(1, 0x0D);
-        b.Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x3F}).End();
-        return 27;
-    }, "a DateTime beyond the last representable day");
-    add("LargerThanFourMebibytes", [](StreamBuilder& b) {
-        b = RootPrimitiveArray(static_cast<std::int32_t>(DecodeLimits::kMaxStreamSize), 0x02);
-        for (std::size_t i = 0; i < DecodeLimits::kMaxStreamSize; ++i) b.Byte(0);
-        b.End();
-        return 0;
-    }, "the stream has 4194332 bytes, more than the limit of 4194304");
+    add(
+        "DateTimeOutOfRange",
+        [](StreamBuilder& b) {
+            b = RootPrimitiveArray(1, 0x0D);
+            b.Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x3F}).End();
+            return 27;
+        },
+        "a DateTime beyond the last representable day");
+    add(
+        "LargerThanFourMebibytes",
+        [](StreamBuilder& b) {
+            b = RootPrimitiveArray(static_cast<std::int32_t>(DecodeLimits::kMaxStreamSize), 0x02);
+            for (std::size_t i = 0; i < DecodeLimits::kMaxStreamSize; ++i) b.Byte(0);
+            b.End();
+            return 0;
+        },
+        "the stream has 4194332 bytes, more than the limit of 4194304");
     return cases;
 }
 

@@ -15,9 +15,9 @@ inline std::filesystem::path NrbfDataDir() { return std::filesystem::path(BRONTO
 inline std::filesystem::path VectorPath(const std::string& name) { return NrbfDataDir() / "vectors" / name; }
 
 inline const std::vector<std::string>& VectorNames() {
-    static const std::vector<std::string> names = {
-        "progress-empty",         "progress-new-game", "progress-after-game-over", "progress-beaten",
-        "progress-shared-string", "progress-300-levels", "achievements",           "sound-settings"};
+    static const std::vector<std::string> names = {"progress-empty",  "progress-new-game",      "progress-after-game-over",
+                                                   "progress-beaten", "progress-shared-string", "progress-300-levels",
+                                                   "achievements",    "sound-settings"};
     return names;
 }
 

@@ -97,8 +97,7 @@ void Mixer::AddVoice(const MixVoice& voice, std::span<float> out) {
 
 void Mixer::ToInt16(std::span<const float> in, std::span<std::int16_t> out) {
     assert(in.size() == out.size());
-    for (std::size_t i = 0; i < in.size(); ++i)
-        out[i] = static_cast<std::int16_t>(std::lround(std::clamp(in[i], -1.f, 1.f) * 32767.f));
+    for (std::size_t i = 0; i < in.size(); ++i) out[i] = static_cast<std::int16_t>(std::lround(std::clamp(in[i], -1.f, 1.f) * 32767.f));
 }
 
 }  // namespace engine

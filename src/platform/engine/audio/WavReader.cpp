@@ -19,13 +19,11 @@ struct Format {
     std::uint16_t blockAlign = 0;
 };
 
-std::uint16_t U16(std::span<const std::uint8_t> b, std::size_t at) {
-    return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8);
-}
+std::uint16_t U16(std::span<const std::uint8_t> b, std::size_t at) { return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8); }
 
 std::uint32_t U32(std::span<const std::uint8_t> b, std::size_t at) {
-    return static_cast<std::uint32_t>(b[at]) | static_cast<std::uint32_t>(b[at + 1]) << 8 |
-           static_cast<std::uint32_t>(b[at + 2]) << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
+    return static_cast<std::uint32_t>(b[at]) | static_cast<std::uint32_t>(b[at + 1]) << 8 | static_cast<std::uint32_t>(b[at + 2]) << 16 |
+           static_cast<std::uint32_t>(b[at + 3]) << 24;
 }
 
 bool Tag(std::span<const std::uint8_t> b, std::size_t at, std::string_view tag) {
@@ -103,7 +101,8 @@ private:
             Fail("block align " + std::to_string(f.blockAlign) + " does not match " + std::to_string(f.channels) + " channels of " +
                  std::to_string(f.bits) + " bits (" + std::to_string(expectedAlign) + ")");
         if (byteRate != f.rate * expectedAlign)
-            Fail("byte rate " + std::to_string(byteRate) + " does not match the rate and block align (" + std::to_string(f.rate * expectedAlign) + ")");
+            Fail("byte rate " + std::to_string(byteRate) + " does not match the rate and block align (" +
+                 std::to_string(f.rate * expectedAlign) + ")");
         return f;
     }
 

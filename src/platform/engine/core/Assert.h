@@ -13,7 +13,7 @@
 #ifdef NDEBUG
 #define BX_ASSERT(condition, message) static_cast<void>(sizeof(static_cast<bool>(condition)))
 #else
-#define BX_ASSERT(condition, message)                                                                                  \
+#define BX_ASSERT(condition, message) \
     ((condition) ? static_cast<void>(0) : ::engine::detail::AssertionFailed(message, #condition, __FILE__, __LINE__))
 #endif
 

@@ -27,9 +27,7 @@ public:
     static void operator delete(void* block, std::size_t size) noexcept { ComponentAllocator::Release(block, size); }
     // Over-aligned component types use the general allocator.
     static void* operator new(std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
-    static void operator delete(void* block, std::size_t, std::align_val_t alignment) noexcept {
-        ::operator delete(block, alignment);
-    }
+    static void operator delete(void* block, std::size_t, std::align_val_t alignment) noexcept { ::operator delete(block, alignment); }
 
     // Once, when the object is first active in hierarchy (at creation if it is active then).
     virtual void Awake() {}

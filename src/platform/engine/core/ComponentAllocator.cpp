@@ -53,12 +53,10 @@ Slabs& State() {
     return *state;
 }
 
-SlabHeader& SlabOf(void* block) {
-    return *reinterpret_cast<SlabHeader*>(reinterpret_cast<std::uintptr_t>(block) & ~(kSlabBytes - 1));
-}
+SlabHeader& SlabOf(void* block) { return *reinterpret_cast<SlabHeader*>(reinterpret_cast<std::uintptr_t>(block) & ~(kSlabBytes - 1)); }
 
 SlabHeader* NewSlab() {
-    void* memory = ::operator new(kSlabBytes, std::align_val_t{kSlabBytes});
+    void* memory = ::operator new (kSlabBytes, std::align_val_t{kSlabBytes});
     ASAN_POISON_MEMORY_REGION(static_cast<std::byte*>(memory) + kHeaderBytes, kSlabBytes - kHeaderBytes);
     ++State().held;
     return ::new (memory) SlabHeader{};
@@ -67,7 +65,7 @@ SlabHeader* NewSlab() {
 void DeleteSlab(SlabHeader* slab) {
     BX_ASSERT(slab->liveBlocks == 0, "a slab is returned only once every block in it is released");
     ASAN_UNPOISON_MEMORY_REGION(slab, kSlabBytes);
-    ::operator delete(slab, std::align_val_t{kSlabBytes});
+    ::operator delete (slab, std::align_val_t{kSlabBytes});
     --State().held;
 }
 

@@ -17,8 +17,7 @@ namespace {
 Engine* current = nullptr;
 }
 
-Engine::Engine(EngineOptions options)
-    : assetsRoot_(std::move(options.assetsRoot)), random_(options.seed), previous_(current) {
+Engine::Engine(EngineOptions options) : assetsRoot_(std::move(options.assetsRoot)), random_(options.seed), previous_(current) {
     current = this;
     const auto layerFile = assetsRoot_ / "layers.json";
     layers_ = std::make_unique<Layers>(std::filesystem::exists(layerFile) ? Layers::Load(layerFile) : Layers());
@@ -31,8 +30,7 @@ Engine::Engine(EngineOptions options)
     assets_ = std::make_unique<AssetStore>(*this);
     physics_ = std::make_unique<PhysicsWorld>(*layers_, options.maxBroadPhasePairs);
     scenes_ = std::make_unique<SceneManager>(*this);
-    if (const auto listFile = assetsRoot_ / "scenes.json"; std::filesystem::exists(listFile))
-        scenes_->list().LoadListFile(listFile);
+    if (const auto listFile = assetsRoot_ / "scenes.json"; std::filesystem::exists(listFile)) scenes_->list().LoadListFile(listFile);
 }
 
 Engine::~Engine() {
@@ -104,9 +102,9 @@ void Engine::Destroy(Component& component) {
 
 void Engine::DestroyNow(GameObject& object) {
     Lifecycle::Retire(object);
-    std::unique_ptr<GameObject> owned = object.parent() ? object.parent()->DetachChild(object)
-                                        : object.scene()  ? object.scene()->DetachRoot(object)
-                                                          : nullptr;
+    std::unique_ptr<GameObject> owned = object.parent()  ? object.parent()->DetachChild(object)
+                                        : object.scene() ? object.scene()->DetachRoot(object)
+                                                         : nullptr;
     // `owned` deletes the object here; a template (no scene) is never destroyed this way.
 }
 
@@ -119,15 +117,12 @@ void Engine::ProcessDestructions() {
                 component->gameObject().RemoveComponent(*component);
         auto objects = std::exchange(pendingObjectDestroys_, {});
         for (ObjectHandle handle : objects)
-            if (auto* object = static_cast<GameObject*>(ObjectTable::Resolve(handle)); object && object->scene())
-                DestroyNow(*object);
+            if (auto* object = static_cast<GameObject*>(ObjectTable::Resolve(handle)); object && object->scene()) DestroyNow(*object);
     }
 }
 
 void Engine::DontDestroyOnLoad(GameObject& object) { scenes_->MoveToPersistent(object); }
 
-std::vector<Scene*> Engine::LoadedScenes() const {
-    return {&scenes_->activeScene(), &scenes_->persistentScene()};
-}
+std::vector<Scene*> Engine::LoadedScenes() const { return {&scenes_->activeScene(), &scenes_->persistentScene()}; }
 
 }  // namespace engine

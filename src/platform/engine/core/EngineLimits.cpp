@@ -58,8 +58,7 @@ void RequireWithin(std::string_view what, Vector3 value, float limit) {
 }
 
 void RequireInRange(std::string_view what, float value, float low, float high) {
-    if (!(value >= low && value <= high))
-        Refuse(what, Number(value), std::isfinite(value), "[" + Number(low) + ", " + Number(high) + "]");
+    if (!(value >= low && value <= high)) Refuse(what, Number(value), std::isfinite(value), "[" + Number(low) + ", " + Number(high) + "]");
 }
 
 void RequirePositiveUpTo(std::string_view what, float value, float limit) {

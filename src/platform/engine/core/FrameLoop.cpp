@@ -63,13 +63,12 @@ namespace {
 // Components live wherever the allocator put them; asking for the next few early hides most of
 // the memory latency of a long list.
 constexpr std::size_t kPrefetchDistance = 16;
-}
+}  // namespace
 
 // One pass over a per-frame list. A component whose step is the default one (it has none of its
 // own) leaves the list, so the next frames skip it.
 template <void (Component::*Step)()>
-void FrameLoop::RunPass(std::vector<Component*>& list, bool Component::*wantsStep, std::uint32_t Component::*slot,
-                        const char* stepName) {
+void FrameLoop::RunPass(std::vector<Component*>& list, bool Component::*wantsStep, std::uint32_t Component::*slot, const char* stepName) {
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (i + kPrefetchDistance < count) __builtin_prefetch(list[i + kPrefetchDistance]);
@@ -85,13 +84,10 @@ void FrameLoop::RunPass(std::vector<Component*>& list, bool Component::*wantsSte
     }
 }
 
-void FrameLoop::RunUpdates() {
-    RunPass<&Component::Update>(updates_, &Component::wantsUpdate_, &Component::updateSlot_, "Update");
-}
+void FrameLoop::RunUpdates() { RunPass<&Component::Update>(updates_, &Component::wantsUpdate_, &Component::updateSlot_, "Update"); }
 
 void FrameLoop::RunLateUpdates() {
-    RunPass<&Component::LateUpdate>(lateUpdates_, &Component::wantsLateUpdate_, &Component::lateUpdateSlot_,
-                                    "LateUpdate");
+    RunPass<&Component::LateUpdate>(lateUpdates_, &Component::wantsLateUpdate_, &Component::lateUpdateSlot_, "LateUpdate");
 }
 
 void FrameLoop::CompactList(std::vector<Component*>& list, std::uint32_t Component::*slot) {

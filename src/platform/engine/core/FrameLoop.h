@@ -29,8 +29,7 @@ public:
 
 private:
     template <void (Component::*Step)()>
-    void RunPass(std::vector<Component*>& list, bool Component::*wantsStep, std::uint32_t Component::*slot,
-                 const char* stepName);
+    void RunPass(std::vector<Component*>& list, bool Component::*wantsStep, std::uint32_t Component::*slot, const char* stepName);
     static void CompactList(std::vector<Component*>& list, std::uint32_t Component::*slot);
 
     std::vector<Component*> updates_;

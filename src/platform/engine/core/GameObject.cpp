@@ -57,9 +57,7 @@ GameObject* GameObject::FindChild(std::string_view name) const {
     return nullptr;
 }
 
-std::string GameObject::Path() const {
-    return parent_ ? parent_->Path() + "/" + name_ : name_;
-}
+std::string GameObject::Path() const { return parent_ ? parent_->Path() + "/" + name_ : name_; }
 
 void GameObject::SetSceneRecursive(Scene* scene) {
     scene_ = scene;

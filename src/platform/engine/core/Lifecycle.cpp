@@ -30,8 +30,7 @@ void Lifecycle::Activate(GameObject& root) {
     // look again at each object before its components run.
     auto visit = [](auto& self, GameObject& object) -> void {
         if (!object.activeInHierarchy_) return;
-        for (std::size_t i = 0; i < object.components_.size() && object.activeInHierarchy_; ++i)
-            WakeAndEnable(*object.components_[i]);
+        for (std::size_t i = 0; i < object.components_.size() && object.activeInHierarchy_; ++i) WakeAndEnable(*object.components_[i]);
         for (std::size_t i = 0; i < object.children_.size(); ++i) self(self, *object.children_[i]);
     };
     visit(visit, root);

@@ -17,11 +17,10 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}  // NOLINT: a null literal is the empty reference
     Ref(T* target) : handle_(target ? static_cast<const Object*>(target)->handle() : ObjectHandle{}) {}  // NOLINT
-    Ref(T& target) : handle_(static_cast<const Object&>(target).handle()) {}  // NOLINT
+    Ref(T& target) : handle_(static_cast<const Object&>(target).handle()) {}                             // NOLINT
 
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.get()) {}  // NOLINT: upcast like a pointer
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}  // NOLINT: upcast like a pointer
 
     [[nodiscard]] T* get() const {
         static_assert(std::is_base_of_v<Object, T>, "Ref names engine objects only");

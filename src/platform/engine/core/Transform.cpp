@@ -35,8 +35,7 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     const Vector3 inParent = p ? p->InverseTransformPoint(world) : world;
     const Vector3 unrotated = Rotate(inParent - localPosition_, -localRotation_);
     auto safeDivide = [](float a, float b) { return b != 0.f ? a / b : 0.f; };
-    return {safeDivide(unrotated.x, localScale_.x), safeDivide(unrotated.y, localScale_.y),
-            safeDivide(unrotated.z, localScale_.z)};
+    return {safeDivide(unrotated.x, localScale_.x), safeDivide(unrotated.y, localScale_.y), safeDivide(unrotated.z, localScale_.z)};
 }
 
 void Transform::set_localPosition(Vector3 p) {

@@ -9,11 +9,9 @@ namespace engine {
 
 std::string ReadableTypeName(const std::type_info& type) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     std::string name = status == 0 && demangled ? demangled.get() : type.name();
-    if (const auto colons = name.rfind("::"); colons != std::string::npos && name.find('<') == std::string::npos)
-        name.erase(0, colons + 2);
+    if (const auto colons = name.rfind("::"); colons != std::string::npos && name.find('<') == std::string::npos) name.erase(0, colons + 2);
     return name;
 }
 

@@ -103,8 +103,12 @@ void PaintBox(Image& target, const CameraView& view, const DebugShape& shape, bo
 void DebugShapePainter::Paint(Image& target, const CameraView& view, std::span<const DebugShape> shapes) {
     for (const DebugShape& shape : shapes) {
         switch (shape.kind) {
-            case DebugShapeKind::WireBox: PaintBox(target, view, shape, false); break;
-            case DebugShapeKind::SolidBox: PaintBox(target, view, shape, true); break;
+            case DebugShapeKind::WireBox:
+                PaintBox(target, view, shape, false);
+                break;
+            case DebugShapeKind::SolidBox:
+                PaintBox(target, view, shape, true);
+                break;
             case DebugShapeKind::Line:
                 PaintLine(target, view.WorldToScreen({shape.center.x, shape.center.y}),
                           view.WorldToScreen({shape.center.x + shape.size.x, shape.center.y + shape.size.y}), ToRgba(shape.color));

@@ -17,16 +17,17 @@ using Json = nlohmann::json;
 
 bool IsKnownKey(const std::string& name) {
     static const std::set<std::string> named = {
-        "Left", "Right", "Up", "Down", "Space", "Return", "Escape", "Tab", "Backspace", "Left Shift", "Right Shift",
-        "Left Ctrl", "Right Ctrl", "Left Alt", "Right Alt", "Keypad 0", "Keypad 1", "Keypad 2", "Keypad 3", "Keypad 4",
-        "Keypad 5", "Keypad 6", "Keypad 7", "Keypad 8", "Keypad 9", "Keypad Enter"};
+        "Left",       "Right",       "Up",        "Down",       "Space",    "Return",    "Escape",   "Tab",         "Backspace",
+        "Left Shift", "Right Shift", "Left Ctrl", "Right Ctrl", "Left Alt", "Right Alt", "Keypad 0", "Keypad 1",    "Keypad 2",
+        "Keypad 3",   "Keypad 4",    "Keypad 5",  "Keypad 6",   "Keypad 7", "Keypad 8",  "Keypad 9", "Keypad Enter"};
     if (name.size() == 1) return (name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= '0' && name[0] <= '9');
     return named.contains(name);
 }
 
 bool IsKnownButton(const std::string& name) {
-    static const std::set<std::string> names = {"a", "b", "x", "y", "back", "guide", "start", "leftstick", "rightstick",
-                                                "leftshoulder", "rightshoulder", "dpup", "dpdown", "dpleft", "dpright"};
+    static const std::set<std::string> names = {
+        "a",    "b",      "x",      "y",      "back", "guide", "start", "leftstick", "rightstick", "leftshoulder", "rightshoulder",
+        "dpup", "dpdown", "dpleft", "dpright"};
     return names.contains(name);
 }
 
@@ -81,9 +82,12 @@ InputBindings InputBindings::Load(const std::filesystem::path& file) {
 }
 
 void InputBindings::Apply(const nlohmann::json& data, const std::string& where) {
-    auto fail = [&](const std::string& entry, const std::string& message) { throw InputBindingsError(where + ": " + entry + ": " + message); };
+    auto fail = [&](const std::string& entry, const std::string& message) {
+        throw InputBindingsError(where + ": " + entry + ": " + message);
+    };
     for (const auto& [section, sources] : data.items()) {
-        if (section != "keyboard" && section != "gamepad" && section != "touch") fail(section, "unknown section (keyboard, gamepad, touch)");
+        if (section != "keyboard" && section != "gamepad" && section != "touch")
+            fail(section, "unknown section (keyboard, gamepad, touch)");
         if (!sources.is_object()) fail(section, "expected an object of sources and their targets");
         if (section == "touch") {
             ApplyControls(sources, where);
@@ -124,8 +128,9 @@ void InputBindings::ApplyControls(const nlohmann::json& controls, const std::str
         for (const auto& [key, value] : control.items())
             if (key != "rect" && key != "targets") fail("unknown key '" + key + "' (rect, targets)");
         const Json* rect = control.contains("rect") ? &control["rect"] : nullptr;
-        if (!rect || !rect->is_array() || rect->size() != 4 ||
-            !std::all_of(rect->begin(), rect->end(), [](const Json& v) { return v.is_number() && std::abs(v.get<double>()) <= kControlLimit; }))
+        if (!rect || !rect->is_array() || rect->size() != 4 || !std::all_of(rect->begin(), rect->end(), [](const Json& v) {
+                return v.is_number() && std::abs(v.get<double>()) <= kControlLimit;
+            }))
             fail("rect: expected [left, top, width, height], numbers in framebuffer pixels");
         OnScreenControl area{name, (*rect)[0].get<float>(), (*rect)[1].get<float>(), (*rect)[2].get<float>(), (*rect)[3].get<float>()};
         if (!(area.width > 0.f) || !(area.height > 0.f)) fail("rect: width and height must be above 0");

@@ -23,14 +23,16 @@ E Named(const nlohmann::json& step, const char* key) {
 }  // namespace
 
 void RegisterInputScenarioSteps(ScenarioExtensions& extensions) {
-    extensions.AddStep("press", {{{"action", JsonShape::String}}, false,
-                                 [](const nlohmann::json& step, ScenarioContext&) { Input::Press(Named<InputAction>(step, "action")); }});
-    extensions.AddStep("release", {{{"action", JsonShape::String}}, false,
-                                   [](const nlohmann::json& step, ScenarioContext&) { Input::Release(Named<InputAction>(step, "action")); }});
-    extensions.AddStep("axis", {{{"axis", JsonShape::String}, {"value", JsonShape::Number}}, false,
-                                [](const nlohmann::json& step, ScenarioContext&) {
-                                    Input::SetAxis(Named<InputAxis>(step, "axis"), step["value"].get<float>());
-                                }});
+    extensions.AddStep("press", {{{"action", JsonShape::String}}, false, [](const nlohmann::json& step, ScenarioContext&) {
+                                     Input::Press(Named<InputAction>(step, "action"));
+                                 }});
+    extensions.AddStep("release", {{{"action", JsonShape::String}}, false, [](const nlohmann::json& step, ScenarioContext&) {
+                                       Input::Release(Named<InputAction>(step, "action"));
+                                   }});
+    extensions.AddStep(
+        "axis", {{{"axis", JsonShape::String}, {"value", JsonShape::Number}}, false, [](const nlohmann::json& step, ScenarioContext&) {
+                     Input::SetAxis(Named<InputAxis>(step, "axis"), step["value"].get<float>());
+                 }});
     extensions.AddFinisher([](ScenarioContext&) { Input::EndFrame(); });
 }
 

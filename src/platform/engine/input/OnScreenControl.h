@@ -16,9 +16,7 @@ struct OnScreenControl {
     float height = 0.f;
 
     // Left and top edges inside, right and bottom edges outside.
-    bool Contains(Vector2 point) const {
-        return point.x >= left && point.x < left + width && point.y >= top && point.y < top + height;
-    }
+    bool Contains(Vector2 point) const { return point.x >= left && point.x < left + width && point.y >= top && point.y < top + height; }
 };
 
 }  // namespace engine

@@ -164,9 +164,9 @@ void PhysicsWorld::AddBody(Rigidbody2D& rb) {
         RequireWithin("velocity", rb.pendingVelocity_, kMaxSpeed);
     });
     b2BodyDef def;
-    def.type = rb.bodyType == RigidbodyType2D::Dynamic ? b2_dynamicBody
+    def.type = rb.bodyType == RigidbodyType2D::Dynamic     ? b2_dynamicBody
                : rb.bodyType == RigidbodyType2D::Kinematic ? b2_kinematicBody
-                                                             : b2_staticBody;
+                                                           : b2_staticBody;
     def.position.Set(position.x, position.y);
     def.angle = angle;
     def.gravityScale = rb.gravityScale;
@@ -442,7 +442,8 @@ void PhysicsWorld::UpdateOverlaps() {
             if (!other.isActiveAndEnabled()) return;
             // Static scenery never enters a trigger: one of the two must move with a body.
             if (!trigger->attachedRigidbody() && !other.attachedRigidbody()) return;
-            if (b2TestOverlap(&shape->Shape(), 0, &otherShape, 0, shape->at, otherAt)) found->push_back({trigger->handle(), other.handle()});
+            if (b2TestOverlap(&shape->Shape(), 0, &otherShape, 0, shape->at, otherAt))
+                found->push_back({trigger->handle(), other.handle()});
         }
     };
 

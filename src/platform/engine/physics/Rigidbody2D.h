@@ -4,8 +4,8 @@
 
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Vector2.h"
-#include "platform/engine/scene/FieldChecks.h"
 #include "platform/engine/scene/EnumNames.h"
+#include "platform/engine/scene/FieldChecks.h"
 
 class b2Body;
 

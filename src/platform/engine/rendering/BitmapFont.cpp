@@ -73,7 +73,8 @@ std::unique_ptr<BitmapFont> BitmapFont::Parse(std::string_view text, const std::
         const int width = static_cast<int>(g.rows.front().size());
         for (int y = 0; y < font->height_; ++y)
             for (int i = 0; i < width; ++i)
-                if (g.rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(i)] == '#') font->sheet_.set(x + i, y, PackRgba(255, 255, 255));
+                if (g.rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(i)] == '#')
+                    font->sheet_.set(x + i, y, PackRgba(255, 255, 255));
         font->frames_.emplace_back(font->sheet_, x, 0, width, font->height_, 0.f, 1.f, 1.f);
         x += width;
     }

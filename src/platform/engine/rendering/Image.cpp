@@ -50,8 +50,8 @@ Image Image::LoadPng(const std::filesystem::path& file) {
     if (!stbi_info_from_memory(data, length, &width, &height, &channels))
         throw RenderingError(file.string() + ": not a PNG picture (" + stbi_failure_reason() + ")");
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide)
-        throw RenderingError(file.string() + ": " + std::to_string(width) + "x" + std::to_string(height) +
-                             " is outside 1.." + std::to_string(kMaxSide) + " pixels a side");
+        throw RenderingError(file.string() + ": " + std::to_string(width) + "x" + std::to_string(height) + " is outside 1.." +
+                             std::to_string(kMaxSide) + " pixels a side");
     stbi_uc* decoded = stbi_load_from_memory(data, length, &width, &height, &channels, 4);
     if (!decoded) throw RenderingError(file.string() + ": broken PNG picture (" + stbi_failure_reason() + ")");
     Image image(width, height);
@@ -62,8 +62,7 @@ Image Image::LoadPng(const std::filesystem::path& file) {
 
 void Image::SavePng(const std::filesystem::path& file) const {
     std::string encoded;
-    if (width_ == 0 || height_ == 0 ||
-        !stbi_write_png_to_func(AppendBytes, &encoded, width_, height_, 4, pixels_.data(), width_ * 4))
+    if (width_ == 0 || height_ == 0 || !stbi_write_png_to_func(AppendBytes, &encoded, width_, height_, 4, pixels_.data(), width_ * 4))
         throw RenderingError(file.string() + ": cannot encode a " + std::to_string(width_) + "x" + std::to_string(height_) + " picture");
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(encoded.data(), static_cast<std::streamsize>(encoded.size()));

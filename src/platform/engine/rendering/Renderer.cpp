@@ -31,13 +31,20 @@ void Renderer::Render(Engine& engine, Image& target) {
     if (hasCamera_) {
         for (const Drawable& d : world_) {
             switch (d.kind) {
-                case Kind::Sprite: DrawSprite(target, *static_cast<const SpriteRenderer*>(d.component)); break;
-                case Kind::Tiles: DrawTiles(target, *static_cast<const TileLayer*>(d.component)); break;
-                case Kind::Parallax: DrawParallax(target, *static_cast<const ParallaxLayer*>(d.component)); break;
+                case Kind::Sprite:
+                    DrawSprite(target, *static_cast<const SpriteRenderer*>(d.component));
+                    break;
+                case Kind::Tiles:
+                    DrawTiles(target, *static_cast<const TileLayer*>(d.component));
+                    break;
+                case Kind::Parallax:
+                    DrawParallax(target, *static_cast<const ParallaxLayer*>(d.component));
+                    break;
             }
         }
     }
-    UIPass::Draw(engine, target, library_, drawer_, [this](const Component& c, const char* type, const std::string& error) { Report(c, type, error); });
+    UIPass::Draw(engine, target, library_, drawer_,
+                 [this](const Component& c, const char* type, const std::string& error) { Report(c, type, error); });
     for (const ScreenText* text : texts_) DrawText(target, *text);
     if (DebugDraw::Enabled() && hasCamera_) DebugShapePainter::Paint(target, view_, DebugDraw::Shapes());
 }
@@ -70,7 +77,8 @@ void Renderer::Gather(Engine& engine) {
         if (a.order != b.order) return a.order < b.order;
         return a.sequence < b.sequence;
     });
-    std::stable_sort(texts_.begin(), texts_.end(), [](const ScreenText* a, const ScreenText* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(texts_.begin(), texts_.end(),
+                     [](const ScreenText* a, const ScreenText* b) { return a->sortingOrder < b->sortingOrder; });
 }
 
 void Renderer::DrawSprite(Image& target, const SpriteRenderer& renderer) {
@@ -83,8 +91,9 @@ void Renderer::DrawSprite(Image& target, const SpriteRenderer& renderer) {
     const Vector2 at = view_.WorldToScreen(Flat(renderer.transform().position()));
     // A negative scale mirrors the object (a character turning round), and its picture with it.
     const Vector3 scale = renderer.transform().lossyScale();
-    drawer_.Draw(target, *frame, at.x, at.y,
-                 {ScaleFor(frame->pixelsPerUnit()), renderer.flipX != (scale.x < 0.f), renderer.flipY != (scale.y < 0.f), ToRgba(renderer.color)});
+    drawer_.Draw(
+        target, *frame, at.x, at.y,
+        {ScaleFor(frame->pixelsPerUnit()), renderer.flipX != (scale.x < 0.f), renderer.flipY != (scale.y < 0.f), ToRgba(renderer.color)});
 }
 
 void Renderer::DrawTiles(Image& target, const TileLayer& layer) {
@@ -98,21 +107,25 @@ void Renderer::DrawTiles(Image& target, const TileLayer& layer) {
     const float tileWidth = static_cast<float>(first.width()) * scale, tileHeight = static_cast<float>(first.height()) * scale;
     if (!(tileWidth > 0.f) || !(tileHeight > 0.f)) return;
     const Vector2 origin = view_.WorldToScreen(Flat(layer.transform().position()));
-    const int rows = static_cast<int>((layer.tiles.size() + static_cast<std::size_t>(layer.columns) - 1) / static_cast<std::size_t>(layer.columns));
+    const int rows =
+        static_cast<int>((layer.tiles.size() + static_cast<std::size_t>(layer.columns) - 1) / static_cast<std::size_t>(layer.columns));
     // Only the tiles that can reach the screen.
     const int firstColumn = std::clamp(static_cast<int>(std::floor(-origin.x / tileWidth)), 0, layer.columns);
-    const int lastColumn = std::clamp(static_cast<int>(std::ceil((static_cast<float>(target.width()) - origin.x) / tileWidth)), 0, layer.columns);
+    const int lastColumn =
+        std::clamp(static_cast<int>(std::ceil((static_cast<float>(target.width()) - origin.x) / tileWidth)), 0, layer.columns);
     const int firstRow = std::clamp(static_cast<int>(std::floor(-origin.y / tileHeight)), 0, rows);
     const int lastRow = std::clamp(static_cast<int>(std::ceil((static_cast<float>(target.height()) - origin.y) / tileHeight)), 0, rows);
     const SpriteDrawOptions options{scale, false, false, ToRgba(layer.color)};
     for (int row = firstRow; row < lastRow; ++row) {
         for (int column = firstColumn; column < lastColumn; ++column) {
-            const std::size_t index = static_cast<std::size_t>(row) * static_cast<std::size_t>(layer.columns) + static_cast<std::size_t>(column);
+            const std::size_t index =
+                static_cast<std::size_t>(row) * static_cast<std::size_t>(layer.columns) + static_cast<std::size_t>(column);
             if (index >= layer.tiles.size() || layer.tiles[index] < 0) continue;
             const SpriteFrame* cell = atlas->Cell(layer.tiles[index]);
             if (!cell) {
-                Report(layer, "TileLayer", "tile " + std::to_string(layer.tiles[index]) + " is not a cell of " + layer.tileset +
-                                               " (0.." + std::to_string(atlas->cellCount() - 1) + ")");
+                Report(layer, "TileLayer",
+                       "tile " + std::to_string(layer.tiles[index]) + " is not a cell of " + layer.tileset + " (0.." +
+                           std::to_string(atlas->cellCount() - 1) + ")");
                 continue;
             }
             const float left = origin.x + static_cast<float>(column) * tileWidth, top = origin.y + static_cast<float>(row) * tileHeight;

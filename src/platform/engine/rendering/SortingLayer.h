@@ -13,9 +13,11 @@ enum class SortingLayer { Background = 0, Default = 1, Characters = 2, Effects =
 template <>
 struct EnumNames<SortingLayer> {
     using T = SortingLayer;
-    static constexpr std::pair<T, std::string_view> entries[] = {
-        {T::Background, "Background"}, {T::Default, "Default"}, {T::Characters, "Characters"},
-        {T::Effects, "Effects"},       {T::Foreground, "Foreground"}};
+    static constexpr std::pair<T, std::string_view> entries[] = {{T::Background, "Background"},
+                                                                 {T::Default, "Default"},
+                                                                 {T::Characters, "Characters"},
+                                                                 {T::Effects, "Effects"},
+                                                                 {T::Foreground, "Foreground"}};
 };
 
 }  // namespace engine

@@ -47,7 +47,8 @@ void SpriteAnimation::LateUpdate() {
 }
 
 std::string SpriteAnimation::currentStateName() const {
-    return stateIndex_ < 0 || stateIndex_ >= static_cast<int>(states.size()) ? std::string() : states[static_cast<std::size_t>(stateIndex_)].name;
+    return stateIndex_ < 0 || stateIndex_ >= static_cast<int>(states.size()) ? std::string()
+                                                                             : states[static_cast<std::size_t>(stateIndex_)].name;
 }
 
 }  // namespace engine

@@ -27,12 +27,10 @@ int ReadSide(const Json& value, const Where& where, const std::string& entry) {
 }
 
 void ReadPair(const Json& value, const Where& where, const std::string& entry, float& a, float& b) {
-    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
-        where.Fail(entry, "expected [x, y]");
+    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) where.Fail(entry, "expected [x, y]");
     a = value[0].get<float>();
     b = value[1].get<float>();
-    if (!std::isfinite(a) || !std::isfinite(b) || a < 0.f || a > 1.f || b < 0.f || b > 1.f)
-        where.Fail(entry, "a pivot lies in 0..1");
+    if (!std::isfinite(a) || !std::isfinite(b) || a < 0.f || a > 1.f || b < 0.f || b > 1.f) where.Fail(entry, "a pivot lies in 0..1");
 }
 
 void CheckKeys(const Json& object, std::initializer_list<const char*> known, const Where& where, const std::string& entry) {

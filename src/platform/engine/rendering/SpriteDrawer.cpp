@@ -21,10 +21,8 @@ void SpriteDrawer::Draw(Image& target, const SpriteFrame& frame, float x, float 
     const float left = x - pivotX * static_cast<float>(frame.width()) * options.scale;
     const float top = y - (1.f - pivotY) * static_cast<float>(frame.height()) * options.scale;
     if (!std::isfinite(left) || !std::isfinite(top) || std::abs(left) > 1e6f || std::abs(top) > 1e6f) return;
-    if (options.scale == 1.f)
-        DrawAt(target, frame, static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)), options);
-    else if (options.scale > 0.f && std::isfinite(options.scale))
-        DrawScaled(target, frame, std::round(left), std::round(top), options);
+    if (options.scale == 1.f) DrawAt(target, frame, static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)), options);
+    else if (options.scale > 0.f && std::isfinite(options.scale)) DrawScaled(target, frame, std::round(left), std::round(top), options);
 }
 
 void SpriteDrawer::DrawAt(Image& target, const SpriteFrame& frame, int left, int top, const SpriteDrawOptions& options) {

@@ -33,8 +33,7 @@ public:
     // Row y right to left.
     const Rgba* mirroredRow(int y) const { return mirrored_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_); }
     std::span<const SpriteRun> runs(int y) const {
-        return {runs_.data() + rowStarts_[static_cast<std::size_t>(y)],
-                runs_.data() + rowStarts_[static_cast<std::size_t>(y) + 1]};
+        return {runs_.data() + rowStarts_[static_cast<std::size_t>(y)], runs_.data() + rowStarts_[static_cast<std::size_t>(y) + 1]};
     }
     bool fullyOpaque() const { return fullyOpaque_; }
 

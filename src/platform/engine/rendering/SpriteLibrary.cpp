@@ -5,8 +5,7 @@
 namespace engine {
 
 template <class T, class Loader>
-const T* SpriteLibrary::Find(std::map<std::string, Loaded<T>, std::less<>>& cache, std::string_view path, std::string& error,
-                             Loader load) {
+const T* SpriteLibrary::Find(std::map<std::string, Loaded<T>, std::less<>>& cache, std::string_view path, std::string& error, Loader load) {
     auto found = cache.find(path);
     if (found == cache.end()) {
         Loaded<T> loaded;

@@ -71,23 +71,23 @@ bool ScenarioValuesEqual(const Json& actual, const Json& expected) {
 }
 
 void RegisterEngineScenarioSteps(ScenarioExtensions& extensions) {
-    extensions.AddStep("move", {{{"object", JsonShape::String}, {"to", JsonShape::Vector}}, false,
-                                [](const Json& step, ScenarioContext& context) {
-                                    GameObject& object = context.ResolveObject(step["object"]);
-                                    const Json& to = step["to"];
-                                    const float z = to.size() > 2 ? StepFloat(to[2], "to") : object.transform().position().z;
-                                    object.transform().set_position({StepFloat(to[0], "to"), StepFloat(to[1], "to"), z});
-                                }});
+    extensions.AddStep("move",
+                       {{{"object", JsonShape::String}, {"to", JsonShape::Vector}}, false, [](const Json& step, ScenarioContext& context) {
+                            GameObject& object = context.ResolveObject(step["object"]);
+                            const Json& to = step["to"];
+                            const float z = to.size() > 2 ? StepFloat(to[2], "to") : object.transform().position().z;
+                            object.transform().set_position({StepFloat(to[0], "to"), StepFloat(to[1], "to"), z});
+                        }});
     for (const bool entering : {true, false}) {
-        extensions.AddStep(entering ? "enter" : "exit",
-                           {{{"object", JsonShape::String}, {"trigger", JsonShape::String}}, false,
-                            [entering](const Json& step, ScenarioContext& context) {
-                                Collider2D& other = FirstCollider(context.ResolveObject(step["object"]));
-                                Collider2D& trigger = TriggerCollider(context.ResolveObject(step["trigger"]));
-                                PhysicsWorld& physics = context.engine().physics();
-                                if (entering) physics.ScriptEnter(trigger, other);
-                                else physics.ScriptExit(trigger, other);
-                            }});
+        extensions.AddStep(entering ? "enter" : "exit", {{{"object", JsonShape::String}, {"trigger", JsonShape::String}},
+                                                         false,
+                                                         [entering](const Json& step, ScenarioContext& context) {
+                                                             Collider2D& other = FirstCollider(context.ResolveObject(step["object"]));
+                                                             Collider2D& trigger = TriggerCollider(context.ResolveObject(step["trigger"]));
+                                                             PhysicsWorld& physics = context.engine().physics();
+                                                             if (entering) physics.ScriptEnter(trigger, other);
+                                                             else physics.ScriptExit(trigger, other);
+                                                         }});
     }
     extensions.AddStep("call", {{{"object", JsonShape::String},
                                  {"component", JsonShape::String},
@@ -99,16 +99,14 @@ void RegisterEngineScenarioSteps(ScenarioExtensions& extensions) {
                                                                                     step["component"].get<std::string>());
                                     context.CallMethod(component, step["method"].get<std::string>(), step.value("args", Json::array()));
                                 }});
-    extensions.AddStep("set", {{{"object", JsonShape::String},
-                                {"component", JsonShape::String},
-                                {"field", JsonShape::String},
-                                {"value", JsonShape::Any}},
-                               false,
-                               [](const Json& step, ScenarioContext& context) {
-                                   Component& component = context.ResolveComponent(context.ResolveObject(step["object"]),
-                                                                                   step["component"].get<std::string>());
-                                   context.SetField(component, step["field"].get<std::string>(), step["value"]);
-                               }});
+    extensions.AddStep(
+        "set", {{{"object", JsonShape::String}, {"component", JsonShape::String}, {"field", JsonShape::String}, {"value", JsonShape::Any}},
+                false,
+                [](const Json& step, ScenarioContext& context) {
+                    Component& component =
+                        context.ResolveComponent(context.ResolveObject(step["object"]), step["component"].get<std::string>());
+                    context.SetField(component, step["field"].get<std::string>(), step["value"]);
+                }});
     extensions.AddStep("activate", ObjectStep([](GameObject& o, Engine&) { o.SetActive(true); }));
     extensions.AddStep("deactivate", ObjectStep([](GameObject& o, Engine&) { o.SetActive(false); }));
     extensions.AddStep("destroy", ObjectStep([](GameObject& o, Engine& e) { e.Destroy(o); }));
@@ -122,19 +120,19 @@ void RegisterEngineScenarioSteps(ScenarioExtensions& extensions) {
                                      const std::string path = step["value"].get<std::string>();
                                      context.Emit({{"print", path}, {"value", context.ReadValue(path)}});
                                  }});
-    extensions.AddStep("expect", {{{"value", JsonShape::String}, {"equals", JsonShape::Any}}, false,
-                                  [](const Json& step, ScenarioContext& context) {
-                                      const std::string path = step["value"].get<std::string>();
-                                      Json actual;
-                                      try {
-                                          actual = context.ReadValue(path);
-                                      } catch (const ScenarioError& e) {
-                                          actual = nullptr;
-                                          context.Emit({{"log", "error"}, {"text", e.what()}});
-                                      }
-                                      const bool ok = ScenarioValuesEqual(actual, step["equals"]);
-                                      context.Emit({{"expect", path}, {"ok", ok}, {"actual", actual}, {"expected", step["equals"]}});
-                                  }});
+    extensions.AddStep("expect",
+                       {{{"value", JsonShape::String}, {"equals", JsonShape::Any}}, false, [](const Json& step, ScenarioContext& context) {
+                            const std::string path = step["value"].get<std::string>();
+                            Json actual;
+                            try {
+                                actual = context.ReadValue(path);
+                            } catch (const ScenarioError& e) {
+                                actual = nullptr;
+                                context.Emit({{"log", "error"}, {"text", e.what()}});
+                            }
+                            const bool ok = ScenarioValuesEqual(actual, step["equals"]);
+                            context.Emit({{"expect", path}, {"ok", ok}, {"actual", actual}, {"expected", step["equals"]}});
+                        }});
 }
 
 }  // namespace engine

@@ -30,7 +30,8 @@ Json Navigate(Json value, std::string_view rest, const std::string& path) {
             } catch (const std::exception&) {
                 throw ScenarioError(path + ": bad index");
             }
-            if (!value.is_array() || index >= value.size()) throw ScenarioError(path + ": index " + std::to_string(index) + " is out of range");
+            if (!value.is_array() || index >= value.size())
+                throw ScenarioError(path + ": index " + std::to_string(index) + " is out of range");
             value = Json(value[index]);
             rest.remove_prefix(close + 1);
         } else {
@@ -130,7 +131,8 @@ Json ScenarioContext::ReadValue(const std::string& path) {
             owner = type->cast(component);
         }
         if (!field) throw ScenarioError(path + ": " + rest.substr(0, dot) + " has no field or value '" + fieldName + "'");
-        return Navigate(field->Write(owner), fieldEnd == std::string::npos ? std::string_view{} : std::string_view(rest).substr(fieldEnd), path);
+        return Navigate(field->Write(owner), fieldEnd == std::string::npos ? std::string_view{} : std::string_view(rest).substr(fieldEnd),
+                        path);
     }
     const auto dot = path.rfind('.');
     if (dot == std::string::npos) throw ScenarioError("'" + path + "' is not a value path");

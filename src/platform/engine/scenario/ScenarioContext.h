@@ -27,8 +27,8 @@ class ScenarioContext {
 public:
     using Output = std::function<void(const nlohmann::ordered_json& line)>;
 
-    ScenarioContext(Engine& engine, const ScenarioExtensions& extensions, std::filesystem::path scenarioFile,
-                    std::filesystem::path dataDir, Output output);
+    ScenarioContext(Engine& engine, const ScenarioExtensions& extensions, std::filesystem::path scenarioFile, std::filesystem::path dataDir,
+                    Output output);
 
     Engine& engine() const { return engine_; }
     const std::filesystem::path& scenarioFile() const { return scenarioFile_; }

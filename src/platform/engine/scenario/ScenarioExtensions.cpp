@@ -7,13 +7,20 @@ namespace engine {
 void ScenarioExtensions::AddStep(std::string kind, StepKind step) { steps_[std::move(kind)] = std::move(step); }
 bool HasShape(const nlohmann::json& value, JsonShape shape) {
     switch (shape) {
-        case JsonShape::Any: return true;
-        case JsonShape::String: return value.is_string();
-        case JsonShape::Number: return value.is_number();
-        case JsonShape::Integer: return value.is_number_integer();
-        case JsonShape::Boolean: return value.is_boolean();
-        case JsonShape::Array: return value.is_array();
-        case JsonShape::Object: return value.is_object();
+        case JsonShape::Any:
+            return true;
+        case JsonShape::String:
+            return value.is_string();
+        case JsonShape::Number:
+            return value.is_number();
+        case JsonShape::Integer:
+            return value.is_number_integer();
+        case JsonShape::Boolean:
+            return value.is_boolean();
+        case JsonShape::Array:
+            return value.is_array();
+        case JsonShape::Object:
+            return value.is_object();
         case JsonShape::Vector:
             return value.is_array() && (value.size() == 2 || value.size() == 3) &&
                    std::all_of(value.begin(), value.end(), [](const nlohmann::json& v) { return v.is_number(); });
@@ -23,14 +30,22 @@ bool HasShape(const nlohmann::json& value, JsonShape shape) {
 
 const char* ShapeName(JsonShape shape) {
     switch (shape) {
-        case JsonShape::Any: return "a value";
-        case JsonShape::String: return "a string";
-        case JsonShape::Number: return "a number";
-        case JsonShape::Integer: return "an integer";
-        case JsonShape::Boolean: return "a boolean";
-        case JsonShape::Array: return "a list";
-        case JsonShape::Object: return "an object";
-        case JsonShape::Vector: return "a vector [x, y] or [x, y, z]";
+        case JsonShape::Any:
+            return "a value";
+        case JsonShape::String:
+            return "a string";
+        case JsonShape::Number:
+            return "a number";
+        case JsonShape::Integer:
+            return "an integer";
+        case JsonShape::Boolean:
+            return "a boolean";
+        case JsonShape::Array:
+            return "a list";
+        case JsonShape::Object:
+            return "an object";
+        case JsonShape::Vector:
+            return "a vector [x, y] or [x, y, z]";
     }
     return "a value";
 }

@@ -38,7 +38,7 @@ public:
         descriptor->name = std::move(name);
         descriptor->baseName = std::move(baseName);
         descriptor->typeIndex = ComponentTypeIndex<T>();
-        if constexpr (requires(TypeBuilder<T>& b) { T::Reflect(b); }) {
+        if constexpr (requires(TypeBuilder<T> & b) { T::Reflect(b); }) {
             TypeBuilder<T> builder(descriptor->layout);
             T::Reflect(builder);
         }

@@ -1,6 +1,5 @@
 #include "platform/engine/scene/FieldCodec.h"
 
-
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 
@@ -8,21 +7,26 @@ namespace engine {
 
 std::string JsonKind(const Json& value) {
     switch (value.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::boolean: return "a boolean";
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::boolean:
+            return "a boolean";
         case Json::value_t::number_integer:
         case Json::value_t::number_unsigned:
-        case Json::value_t::number_float: return "a number";
-        case Json::value_t::string: return "a string";
-        case Json::value_t::array: return "a list";
-        case Json::value_t::object: return "an object";
-        default: return "an unusable value";
+        case Json::value_t::number_float:
+            return "a number";
+        case Json::value_t::string:
+            return "a string";
+        case Json::value_t::array:
+            return "a list";
+        case Json::value_t::object:
+            return "an object";
+        default:
+            return "an unusable value";
     }
 }
 
-void ThrowExpected(const std::string& expected, const Json& got) {
-    throw FieldError("expected " + expected + ", got " + JsonKind(got));
-}
+void ThrowExpected(const std::string& expected, const Json& got) { throw FieldError("expected " + expected + ", got " + JsonKind(got)); }
 
 Json ObjectPathJson(const GameObject* object) { return object ? Json(object->Path()) : Json(nullptr); }
 

@@ -51,8 +51,7 @@ struct FieldCodec<bool> : PlainCopy<bool> {
 };
 
 template <class V>
-    requires(std::is_integral_v<V> && !std::is_same_v<V, bool>)
-struct FieldCodec<V> : PlainCopy<V> {
+requires(std::is_integral_v<V> && !std::is_same_v<V, bool>) struct FieldCodec<V> : PlainCopy<V> {
     static std::string TypeName() { return "int"; }
     static void Read(V& out, const Json& in, LoadContext&) {
         if (in.is_number_integer()) {
@@ -69,7 +68,7 @@ struct FieldCodec<V> : PlainCopy<V> {
 };
 
 template <class V>
-    requires std::is_floating_point_v<V>
+requires std::is_floating_point_v<V>
 struct FieldCodec<V> : PlainCopy<V> {
     static std::string TypeName() { return "float"; }
     static void Read(V& out, const Json& in, LoadContext&) {

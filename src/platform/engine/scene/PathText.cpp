@@ -33,8 +33,7 @@ void CheckAssetPathText(const std::string& path) {
     if (path.empty()) throw FieldError("an asset path must not be empty");
     for (std::size_t i = 0; i < path.size(); ++i)
         if (IsControl(path[i]))
-            throw FieldError("the asset path '" + PrintableText(path) + "' holds a control character at position " +
-                             std::to_string(i));
+            throw FieldError("the asset path '" + PrintableText(path) + "' holds a control character at position " + std::to_string(i));
 }
 
 }  // namespace engine

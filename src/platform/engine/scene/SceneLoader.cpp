@@ -14,8 +14,8 @@ namespace engine {
 
 namespace {
 
-const std::set<std::string, std::less<>> kObjectKeys = {"id",       "name",   "tag",   "layer",      "active",  "position",
-                                                        "rotation", "scale",  "prefab", "components", "children"};
+const std::set<std::string, std::less<>> kObjectKeys = {"id",       "name",  "tag",    "layer",      "active",  "position",
+                                                        "rotation", "scale", "prefab", "components", "children"};
 const std::set<std::string, std::less<>> kComponentKeys = {"type", "enabled", "fields"};
 
 template <class V>
@@ -48,8 +48,7 @@ std::string NumberOutOfRangeText(const std::string& text, const Json::out_of_ran
     const std::size_t line = 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
     const std::size_t lineStart = text.rfind('\n', at);
     const std::size_t column = at - (lineStart == std::string::npos ? 0 : lineStart + 1) + 1;
-    return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": the number " + number +
-           " is out of range";
+    return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": the number " + number + " is out of range";
 }
 
 // Runs a setter that refuses values out of range (ArgumentError), reporting a refusal at the field.
@@ -191,8 +190,8 @@ std::unique_ptr<GameObject> SceneLoader::BuildObject(const Json& spec, LoadConte
     }
     if (spec.contains("scale")) {
         const Json& scale = spec["scale"];
-        const Vector3 scale3 = scale.is_number() ? Vector3::one() * ReadValue<float>(scale, context, "scale")
-                                                 : ReadValue<Vector3>(scale, context, "scale");
+        const Vector3 scale3 =
+            scale.is_number() ? Vector3::one() * ReadValue<float>(scale, context, "scale") : ReadValue<Vector3>(scale, context, "scale");
         SetChecked(context, "scale", [&] { transform.set_localScale(scale3); });
     }
     if (spec.contains("components")) {

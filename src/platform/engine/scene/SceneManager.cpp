@@ -28,9 +28,7 @@ Scene& SceneManager::LoadSceneNow(const std::string& name) {
     return LoadSceneFile(*file);
 }
 
-Scene& SceneManager::LoadSceneFile(const std::filesystem::path& file) {
-    return Replace(SceneLoader::LoadSceneFile(file, engine_));
-}
+Scene& SceneManager::LoadSceneFile(const std::filesystem::path& file) { return Replace(SceneLoader::LoadSceneFile(file, engine_)); }
 
 void SceneManager::ProcessPendingLoad() {
     if (!pending_) return;
@@ -57,8 +55,7 @@ Scene& SceneManager::Replace(LoadedSceneData loaded) {
     std::vector<Ref<GameObject>> roots;
     for (const auto& root : scene.roots()) roots.emplace_back(*root);
     for (const Ref<GameObject>& root : roots)
-        if (GameObject* object = root.get(); object && object->activeSelf() && !object->activeInHierarchy())
-            Lifecycle::Activate(*object);
+        if (GameObject* object = root.get(); object && object->activeSelf() && !object->activeInHierarchy()) Lifecycle::Activate(*object);
     for (auto& entry : std::vector(observers_)) Guarded([&] { entry.second(scene); });
     return scene;
 }

@@ -31,8 +31,7 @@ public:
 
     // An editor field whose values are checked before they are stored (see FieldChecks.h).
     template <class V, class C, class Check>
-        requires std::is_invocable_v<Check, std::string_view, const V&>
-    TypeBuilder& Field(std::string name, V C::*member, Check check) {
+    requires std::is_invocable_v<Check, std::string_view, const V&> TypeBuilder& Field(std::string name, V C::*member, Check check) {
         static_assert(std::is_base_of_v<C, T>, "the field belongs to another type");
         Replace(std::make_unique<MemberField<T, V>>(std::move(name), static_cast<V T::*>(member), true, FieldCheck<V>(std::move(check))));
         return *this;
@@ -46,8 +45,7 @@ public:
     }
 
     template <class Getter>
-        requires std::is_invocable_v<Getter, const T&>
-    TypeBuilder& Value(std::string name, Getter getter) {
+    requires std::is_invocable_v<Getter, const T&> TypeBuilder& Value(std::string name, Getter getter) {
         Replace(std::make_unique<ComputedValue<T, Getter>>(std::move(name), std::move(getter)));
         return *this;
     }
@@ -71,8 +69,7 @@ private:
         info.name = std::move(name);
         (info.parameterTypes.push_back(FieldCodec<std::decay_t<Args>>::TypeName()), ...);
         info.invoke = [call, methodName = info.name](void* owner, const Json& arguments, LoadContext& context) -> Json {
-            return Invoke<R, Args...>(*static_cast<T*>(owner), call, methodName, arguments, context,
-                                      std::index_sequence_for<Args...>{});
+            return Invoke<R, Args...>(*static_cast<T*>(owner), call, methodName, arguments, context, std::index_sequence_for<Args...>{});
         };
         std::erase_if(layout_.methods, [&](const MethodInfo& m) { return m.name == info.name; });
         layout_.methods.push_back(std::move(info));
@@ -86,8 +83,8 @@ private:
     }
 
     template <class R, class... Args, class Call, std::size_t... I>
-    static Json Invoke(T& owner, const Call& call, const std::string& name, const Json& arguments,
-                       LoadContext& context, std::index_sequence<I...>) {
+    static Json Invoke(T& owner, const Call& call, const std::string& name, const Json& arguments, LoadContext& context,
+                       std::index_sequence<I...>) {
         const Json list = arguments.is_null() ? Json::array() : arguments;
         if (!list.is_array() || list.size() != sizeof...(Args))
             throw FieldError(name + " takes " + std::to_string(sizeof...(Args)) + " argument(s)");
@@ -107,8 +104,9 @@ private:
 
 // Plain records (a level's SceneProgress, a list entry) are read as JSON objects of their fields.
 template <class R>
-concept ReflectedRecord = !std::is_base_of_v<Object, R> && std::is_default_constructible_v<R> &&
-                          requires(TypeBuilder<R>& builder) { R::Reflect(builder); };
+concept ReflectedRecord = !std::is_base_of_v<Object, R> && std::is_default_constructible_v<R> && requires(TypeBuilder<R> & builder) {
+    R::Reflect(builder);
+};
 
 template <ReflectedRecord R>
 const TypeLayout& RecordLayout() {

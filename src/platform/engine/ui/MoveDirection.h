@@ -13,10 +13,14 @@ enum class MoveDirection { Left = 0, Up = 1, Right = 2, Down = 3 };
 // The direction on the screen, y growing downwards.
 constexpr Vector2 ScreenVector(MoveDirection d) {
     switch (d) {
-        case MoveDirection::Left: return {-1.f, 0.f};
-        case MoveDirection::Up: return {0.f, -1.f};
-        case MoveDirection::Right: return {1.f, 0.f};
-        case MoveDirection::Down: return {0.f, 1.f};
+        case MoveDirection::Left:
+            return {-1.f, 0.f};
+        case MoveDirection::Up:
+            return {0.f, -1.f};
+        case MoveDirection::Right:
+            return {1.f, 0.f};
+        case MoveDirection::Down:
+            return {0.f, 1.f};
     }
     return {};
 }

@@ -6,16 +6,18 @@
 
 namespace engine {
 
-bool Selectable::IsUsable() const {
-    return isActiveAndEnabled() && IsInteractable() && CanvasGroup::InteractableAt(gameObject());
-}
+bool Selectable::IsUsable() const { return isActiveAndEnabled() && IsInteractable() && CanvasGroup::InteractableAt(gameObject()); }
 
 Selectable* Selectable::ExplicitNeighbour(MoveDirection direction) const {
     switch (direction) {
-        case MoveDirection::Left: return selectOnLeft.get();
-        case MoveDirection::Up: return selectOnUp.get();
-        case MoveDirection::Right: return selectOnRight.get();
-        case MoveDirection::Down: return selectOnDown.get();
+        case MoveDirection::Left:
+            return selectOnLeft.get();
+        case MoveDirection::Up:
+            return selectOnUp.get();
+        case MoveDirection::Right:
+            return selectOnRight.get();
+        case MoveDirection::Down:
+            return selectOnDown.get();
     }
     return nullptr;
 }

@@ -94,12 +94,14 @@ void UIPass::DrawImage(Image& target, const UIElement& element, const UIImage& i
     std::string error;
     const SpriteFrame* frame = library.FindSprite(image.sprite, error);
     if (!frame) return report(image, "UIImage", error);
-    const float fit = std::min(element.rect.width / static_cast<float>(frame->width()), element.rect.height / static_cast<float>(frame->height()));
+    const float fit =
+        std::min(element.rect.width / static_cast<float>(frame->width()), element.rect.height / static_cast<float>(frame->height()));
     const float scale = std::max(1.f, std::floor(fit));
     const float width = static_cast<float>(frame->width()) * scale, height = static_cast<float>(frame->height()) * scale;
     const float left = std::floor(element.rect.x + (element.rect.width - width) / 2.f);
     const float top = std::floor(element.rect.y + (element.rect.height - height) / 2.f);
-    drawer.Draw(target, *frame, left + frame->pivotX() * width, top + (1.f - frame->pivotY()) * height, {scale, false, false, ToRgba(color)});
+    drawer.Draw(target, *frame, left + frame->pivotX() * width, top + (1.f - frame->pivotY()) * height,
+                {scale, false, false, ToRgba(color)});
 }
 
 void UIPass::DrawText(Image& target, const UIElement& element, const UIText& text, SpriteLibrary& library, SpriteDrawer& drawer,

@@ -25,28 +25,29 @@ Vector2 At(const nlohmann::json& step) {
 }  // namespace
 
 void RegisterUIScenarioSteps(ScenarioExtensions& extensions) {
-    extensions.AddStep("tap", {{{"object", JsonShape::String, false}, {"at", JsonShape::Vector, false}}, false,
+    extensions.AddStep("tap", {{{"object", JsonShape::String, false}, {"at", JsonShape::Vector, false}},
+                               false,
                                [](const nlohmann::json& step, ScenarioContext& context) {
                                    if (step.contains("object") == step.contains("at"))
                                        throw ScenarioError("a tap needs exactly one of 'object' and 'at'");
                                    EventSystem& events = Events();
-                                   const Vector2 point = step.contains("at") ? At(step)
-                                                                             : RectTransform::ScreenRectOf(context.ResolveObject(step["object"]),
-                                                                                                           events.screenSize)
-                                                                                   .Center();
+                                   const Vector2 point =
+                                       step.contains("at")
+                                           ? At(step)
+                                           : RectTransform::ScreenRectOf(context.ResolveObject(step["object"]), events.screenSize).Center();
                                    events.PointerDown(point);
                                    events.PointerUp(point);
                                }});
-    extensions.AddStep("pointer", {{{"phase", JsonShape::String}, {"at", JsonShape::Vector}}, false,
-                                   [](const nlohmann::json& step, ScenarioContext&) {
-                                       const std::string phase = step["phase"].get<std::string>();
-                                       const Vector2 point = At(step);
-                                       EventSystem& events = Events();
-                                       if (phase == "down") events.PointerDown(point);
-                                       else if (phase == "move") events.PointerMove(point);
-                                       else if (phase == "up") events.PointerUp(point);
-                                       else throw ScenarioError("unknown pointer phase '" + phase + "' (down, move, up)");
-                                   }});
+    extensions.AddStep("pointer",
+                       {{{"phase", JsonShape::String}, {"at", JsonShape::Vector}}, false, [](const nlohmann::json& step, ScenarioContext&) {
+                            const std::string phase = step["phase"].get<std::string>();
+                            const Vector2 point = At(step);
+                            EventSystem& events = Events();
+                            if (phase == "down") events.PointerDown(point);
+                            else if (phase == "move") events.PointerMove(point);
+                            else if (phase == "up") events.PointerUp(point);
+                            else throw ScenarioError("unknown pointer phase '" + phase + "' (down, move, up)");
+                        }});
 }
 
 }  // namespace engine

@@ -20,7 +20,8 @@ void AchievementManager::LoadAchievementList(const AchievementList& list) {
     listID_ = list.AchievementsListID;
     for (std::size_t i = 0; i < list.Achievements.size(); ++i) {
         Achievement entry = list.Achievements[i];
-        const std::string where = std::string(kLogPrefix) + "achievement " + std::to_string(i) + " ('" + entry.AchievementID + "') of the list ";
+        const std::string where =
+            std::string(kLogPrefix) + "achievement " + std::to_string(i) + " ('" + entry.AchievementID + "') of the list ";
         if (entry.AchievementID.empty()) {
             engine::Log::Error(where + "has no AchievementID; left out");
             continue;
@@ -39,9 +40,7 @@ void AchievementManager::LoadAchievementList(const AchievementList& list) {
     }
 }
 
-std::string AchievementManager::DetermineSaveFileName() {
-    return (listID_.empty() ? defaultFileName_ : listID_) + saveFileExtension_;
-}
+std::string AchievementManager::DetermineSaveFileName() { return (listID_.empty() ? defaultFileName_ : listID_) + saveFileExtension_; }
 
 void AchievementManager::LoadSavedAchievements() {
     for (Achievement& a : achievements_) a.UnlockedStatus = false, a.ProgressCurrent = 0;

@@ -17,7 +17,6 @@ public:
     // Shown in the brain's state lists; graph nodes fill it.
     std::string Label;
 
-
     static void Reflect(auto& t) {
         t.Field("Label", &AIAction::Label);
         t.Value("ActionInProgress", &AIAction::ActionInProgress);

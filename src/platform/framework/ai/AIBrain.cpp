@@ -20,9 +20,7 @@ void AIBrain::Start() {
     if (ResetBrainOnStart) ResetBrain();
 }
 
-const AIState* AIBrain::CurrentState() const {
-    return current_ < 0 ? nullptr : &States.states[static_cast<std::size_t>(current_)];
-}
+const AIState* AIBrain::CurrentState() const { return current_ < 0 ? nullptr : &States.states[static_cast<std::size_t>(current_)]; }
 
 std::string AIBrain::CurrentStateName() const {
     const AIState* state = CurrentState();

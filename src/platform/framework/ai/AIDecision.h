@@ -18,7 +18,6 @@ public:
     // Shown in the brain's state lists; graph nodes fill it.
     std::string Label;
 
-
     static void Reflect(auto& t) {
         t.Field("Label", &AIDecision::Label);
         t.Value("DecisionInProgress", &AIDecision::DecisionInProgress);

@@ -13,10 +13,10 @@
 #include "platform/framework/ai/AIDecisionNextFrame.h"
 #include "platform/framework/ai/AIDecisionTimeInState.h"
 #include "platform/framework/ai/AIWalk.h"
-#include "platform/framework/characters/CharacterHorizontalMovement.h"
-#include "platform/framework/characters/CharacterFly.h"
-#include "platform/framework/characters/PlatformerController.h"
 #include "platform/framework/characters/Character.h"
+#include "platform/framework/characters/CharacterFly.h"
+#include "platform/framework/characters/CharacterHorizontalMovement.h"
+#include "platform/framework/characters/PlatformerController.h"
 #include "platform/framework/health/Health.h"
 
 namespace framework {

@@ -41,9 +41,7 @@ void AIWalk::OnRevive() {
     transform().set_position(startPosition_);
 }
 
-engine::Vector2 AIWalk::DirectionFromFacing() const {
-    return {IsFacingRight(transform()) ? 1.f : -1.f, 0.f};
-}
+engine::Vector2 AIWalk::DirectionFromFacing() const { return {IsFacingRight(transform()) ? 1.f : -1.f, 0.f}; }
 
 bool AIWalk::CannotMove() const {
     const Character* character = _character.get();

@@ -14,11 +14,16 @@ enum class ComparisonModes { StrictlyLowerThan = 0, LowerThan = 1, Equals = 2, G
 // `value` against `threshold` by `mode`; Equals is exact equality; an unknown mode answers false.
 constexpr bool Compare(float value, ComparisonModes mode, float threshold) {
     switch (mode) {
-        case ComparisonModes::StrictlyLowerThan: return value < threshold;
-        case ComparisonModes::LowerThan: return value <= threshold;
-        case ComparisonModes::Equals: return value == threshold;
-        case ComparisonModes::GreatherThan: return value >= threshold;
-        case ComparisonModes::StrictlyGreaterThan: return value > threshold;
+        case ComparisonModes::StrictlyLowerThan:
+            return value < threshold;
+        case ComparisonModes::LowerThan:
+            return value <= threshold;
+        case ComparisonModes::Equals:
+            return value == threshold;
+        case ComparisonModes::GreatherThan:
+            return value >= threshold;
+        case ComparisonModes::StrictlyGreaterThan:
+            return value > threshold;
     }
     return false;
 }

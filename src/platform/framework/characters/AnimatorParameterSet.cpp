@@ -4,8 +4,8 @@
 
 namespace framework {
 
-bool AnimatorParameterSet::Register(const engine::Animator* animator, std::string_view name,
-                                    engine::AnimatorControllerParameterType type, int& id) {
+bool AnimatorParameterSet::Register(const engine::Animator* animator, std::string_view name, engine::AnimatorControllerParameterType type,
+                                    int& id) {
     id = engine::Animator::StringToHash(name);
     if (!animator || !animator->HasParameter(id, type)) return false;
     known_.insert(id);

@@ -30,12 +30,11 @@ void CharacterAbility::Initialization() {
     abilityInitialized_ = true;
 }
 
-void CharacterAbility::RegisterAnimatorParameter(const std::string& parameterName,
-                                                 engine::AnimatorControllerParameterType parameterType, int& parameter) {
+void CharacterAbility::RegisterAnimatorParameter(const std::string& parameterName, engine::AnimatorControllerParameterType parameterType,
+                                                 int& parameter) {
     if (Character* character = _character.get())
         character->animatorParameters().Register(_animator.get(), parameterName, parameterType, parameter);
-    else
-        parameter = engine::Animator::StringToHash(parameterName);
+    else parameter = engine::Animator::StringToHash(parameterName);
 }
 
 engine::Vector3 CharacterAbility::CharacterPosition() const {

@@ -75,8 +75,7 @@ public:
 protected:
     // Sets `parameter` to the hash of `parameterName` and, when the animator has a parameter of
     // that name and type, adds it to the character's known parameters.
-    void RegisterAnimatorParameter(const std::string& parameterName, engine::AnimatorControllerParameterType parameterType,
-                                   int& parameter);
+    void RegisterAnimatorParameter(const std::string& parameterName, engine::AnimatorControllerParameterType parameterType, int& parameter);
     // Where the character is (this object's place before Initialization binds it).
     engine::Vector3 CharacterPosition() const;
 

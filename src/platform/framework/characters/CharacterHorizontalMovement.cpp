@@ -34,8 +34,7 @@ void CharacterHorizontalMovement::ProcessAbility() {
             movement.ChangeState(Movements::Idle);
         if (moving && movement.CurrentState == Movements::Idle) movement.ChangeState(Movements::Walking);
         if (!moving && movement.CurrentState == Movements::Walking) movement.ChangeState(Movements::Idle);
-    } else if (controller->State.IsFalling &&
-               (movement.CurrentState == Movements::Idle || movement.CurrentState == Movements::Walking)) {
+    } else if (controller->State.IsFalling && (movement.CurrentState == Movements::Idle || movement.CurrentState == Movements::Walking)) {
         movement.ChangeState(Movements::Falling);
     }
     if (moving && FlipCharacterToFaceDirection) FaceDirection(character->transform(), horizontalMovement_ > 0.f);

@@ -25,8 +25,7 @@ void CharacterRun::RunStart() {
     Character* character = _character.get();
     const PlatformerController* controller = _controller.get();
     if (!AbilityPermitted || !character || !controller || !controller->State.IsGrounded ||
-        character->ConditionState.CurrentState != Conditions::Normal ||
-        character->MovementState.CurrentState != Movements::Walking)
+        character->ConditionState.CurrentState != Conditions::Normal || character->MovementState.CurrentState != Movements::Walking)
         return;
     if (CharacterHorizontalMovement* movement = characterHorizontalMovement_.get()) movement->MovementSpeed = RunSpeed;
     PlayAbilityStartFeedbacks();

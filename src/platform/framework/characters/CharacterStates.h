@@ -12,7 +12,17 @@ struct CharacterStates {
     // What the character may do: only Normal lets its controls and abilities act freely.
     enum class CharacterConditions { Normal = 0, ControlledMovement = 1, Frozen = 2, Paused = 3, Dead = 4, Stunned = 5 };
     // How the character is moving.
-    enum class MovementStates { Null = 0, Idle = 1, Walking = 2, Falling = 3, Running = 4, Crouching = 5, Dashing = 6, Jumping = 7, Flying = 8 };
+    enum class MovementStates {
+        Null = 0,
+        Idle = 1,
+        Walking = 2,
+        Falling = 3,
+        Running = 4,
+        Crouching = 5,
+        Dashing = 6,
+        Jumping = 7,
+        Flying = 8
+    };
 };
 
 }  // namespace framework

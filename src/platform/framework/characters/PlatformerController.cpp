@@ -51,9 +51,7 @@ void PlatformerController::ResetColliderSize() {
     box->OnValidate();
 }
 
-float PlatformerController::SlopeAngleOf(engine::Vector2 normal) const {
-    return std::acos(std::clamp(normal.y, -1.f, 1.f)) * kDegrees;
-}
+float PlatformerController::SlopeAngleOf(engine::Vector2 normal) const { return std::acos(std::clamp(normal.y, -1.f, 1.f)) * kDegrees; }
 
 float PlatformerController::SweepHorizontal(const Box& box, float direction, float distance, engine::LayerMask mask) const {
     const float edge = box.center.x + direction * (box.half.x - SkinWidth);
@@ -78,8 +76,7 @@ float PlatformerController::SweepUp(const Box& box, float distance, engine::Laye
     return allowed;
 }
 
-PlatformerController::GroundHit PlatformerController::FindGround(const Box& box, float above, float below,
-                                                                 engine::LayerMask mask) const {
+PlatformerController::GroundHit PlatformerController::FindGround(const Box& box, float above, float below, engine::LayerMask mask) const {
     const float feet = box.center.y - box.half.y;
     // The rays start inside the box (or above it, to find ground a slope raises): a ray that
     // starts inside a platform does not see it, which is what lets a body pass a one-way
@@ -91,8 +88,7 @@ PlatformerController::GroundHit PlatformerController::FindGround(const Box& box,
         const engine::RaycastHit2D hit = probe_.Raycast(origin, {0.f, -1.f}, SkinWidth + above + below, mask);
         if (!hit) continue;
         const float height = start - hit.distance;
-        if (!ground.found || height > ground.height)
-            ground = {true, height, SlopeAngleOf(hit.normal), &hit.collider->gameObject()};
+        if (!ground.found || height > ground.height) ground = {true, height, SlopeAngleOf(hit.normal), &hit.collider->gameObject()};
     }
     return ground;
 }

@@ -7,8 +7,8 @@
 #include "platform/engine/core/Vector3.h"
 #include "platform/engine/physics/Layers.h"
 #include "platform/framework/characters/ControllerState.h"
-#include "platform/framework/characters/PlatformProbe.h"
 #include "platform/framework/characters/FieldRanges.h"
+#include "platform/framework/characters/PlatformProbe.h"
 
 namespace framework {
 

@@ -87,10 +87,14 @@ void MovingPlatform::MoveTo(engine::Vector3 position) {
 
 float MovingPlatform::Eased(float fraction) const {
     switch (Easing) {
-        case MovementEasing::Linear: return fraction;
-        case MovementEasing::EaseIn: return fraction * fraction;
-        case MovementEasing::EaseOut: return fraction * (2.f - fraction);
-        case MovementEasing::EaseInOut: return fraction * fraction * (3.f - 2.f * fraction);
+        case MovementEasing::Linear:
+            return fraction;
+        case MovementEasing::EaseIn:
+            return fraction * fraction;
+        case MovementEasing::EaseOut:
+            return fraction * (2.f - fraction);
+        case MovementEasing::EaseInOut:
+            return fraction * fraction * (3.f - 2.f * fraction);
     }
     return fraction;
 }

@@ -73,8 +73,7 @@ public:
                 // Only a failing listener pays for finding the component it belongs to.
                 if (const auto* component = dynamic_cast<const engine::Component*>(listener))
                     engine::LogFailure(*component, "OnEvent", std::current_exception());
-                else
-                    engine::LogFailure(std::current_exception());
+                else engine::LogFailure(std::current_exception());
             }
         }
         if (--channel.depth == 0) channel.Compact();

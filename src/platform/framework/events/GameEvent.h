@@ -41,9 +41,16 @@ struct GameEvent {
 template <>
 struct engine::EnumNames<framework::GameEventTypes> {
     using T = framework::GameEventTypes;
-    static constexpr std::pair<T, std::string_view> entries[] = {
-        {T::LevelStart, "LevelStart"},       {T::LevelComplete, "LevelComplete"},     {T::LevelEnd, "LevelEnd"},
-        {T::Pause, "Pause"},                 {T::UnPause, "UnPause"},                 {T::PlayerDeath, "PlayerDeath"},
-        {T::Respawn, "Respawn"},             {T::StarPicked, "StarPicked"},           {T::GameOver, "GameOver"},
-        {T::CharacterSwitch, "CharacterSwitch"}, {T::CharacterSwap, "CharacterSwap"}, {T::AfterDeathConfirm, "AfterDeathConfirm"}};
+    static constexpr std::pair<T, std::string_view> entries[] = {{T::LevelStart, "LevelStart"},
+                                                                 {T::LevelComplete, "LevelComplete"},
+                                                                 {T::LevelEnd, "LevelEnd"},
+                                                                 {T::Pause, "Pause"},
+                                                                 {T::UnPause, "UnPause"},
+                                                                 {T::PlayerDeath, "PlayerDeath"},
+                                                                 {T::Respawn, "Respawn"},
+                                                                 {T::StarPicked, "StarPicked"},
+                                                                 {T::GameOver, "GameOver"},
+                                                                 {T::CharacterSwitch, "CharacterSwitch"},
+                                                                 {T::CharacterSwap, "CharacterSwap"},
+                                                                 {T::AfterDeathConfirm, "AfterDeathConfirm"}};
 };

@@ -4,9 +4,7 @@
 
 namespace framework {
 
-nlohmann::json PointsEvent::Describe() const {
-    return {{"method", std::string(engine::EnumName(PointsMethod))}, {"points", Points}};
-}
+nlohmann::json PointsEvent::Describe() const { return {{"method", std::string(engine::EnumName(PointsMethod))}, {"points", Points}}; }
 
 void PointsEvent::Trigger(PointsMethods method, int points) { EventBus::Trigger(PointsEvent{method, points}); }
 

@@ -74,8 +74,7 @@ bool DamageOnTouch::CanHurtAgain(engine::Collider2D& other) const {
     engine::GameObject& body = other.gameObject();
     if (!TargetLayerMask.Contains(body.layer()) || IsWithin(body, Instigator())) return false;
     const Health* health = FindHealth(body);
-    return health && health->isActiveAndEnabled() && health->CurrentHealth > 0 && !health->Invulnerable &&
-           !health->TemporaryInvulnerable;
+    return health && health->isActiveAndEnabled() && health->CurrentHealth > 0 && !health->Invulnerable && !health->TemporaryInvulnerable;
 }
 
 engine::GameObject& DamageOnTouch::Instigator() const { return Owner ? *Owner : gameObject(); }

@@ -40,7 +40,6 @@ public:
     // Who deals the damage (the instigator); empty: this object. Its own bodies are never hurt.
     engine::Ref<engine::GameObject> Owner;
 
-
     static void Reflect(auto& t) {
         t.Field("TargetLayerMask", &DamageOnTouch::TargetLayerMask);
         t.Field("DamageCaused", &DamageOnTouch::DamageCaused);

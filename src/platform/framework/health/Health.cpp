@@ -29,9 +29,7 @@ Character* FindOwningCharacter(engine::GameObject& object) {
     return nullptr;
 }
 
-bool IsPlayer(const Character* character) {
-    return character && character->CharacterType == Character::CharacterTypes::Player;
-}
+bool IsPlayer(const Character* character) { return character && character->CharacterType == Character::CharacterTypes::Player; }
 
 }  // namespace
 
@@ -77,8 +75,8 @@ void Health::Damage(int damage, engine::GameObject* instigator, float flickerDur
     ApplyDamageConsequences(damage, instigator, flickerDuration, invincibilityDuration, previousHealth);
 }
 
-void Health::ApplyDamageConsequences(int damage, engine::GameObject* instigator, float flickerDuration,
-                                     float invincibilityDuration, int previousHealth) {
+void Health::ApplyDamageConsequences(int damage, engine::GameObject* instigator, float flickerDuration, float invincibilityDuration,
+                                     int previousHealth) {
     OnHit.Invoke();
     CurrentHealth = std::max(CurrentHealth, 0);
     if (invincibilityDuration > 0.f) {

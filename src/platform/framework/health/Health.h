@@ -164,8 +164,8 @@ protected:
     // The damage sequence after the health was lowered (or not): OnHit, clamping, the
     // invincibility period, the event, the animator, the feedbacks, the flicker, the health bar
     // and, at 0, the death.
-    void ApplyDamageConsequences(int damage, engine::GameObject* instigator, float flickerDuration,
-                                 float invincibilityDuration, int previousHealth);
+    void ApplyDamageConsequences(int damage, engine::GameObject* instigator, float flickerDuration, float invincibilityDuration,
+                                 int previousHealth);
     void SetCollisionsEnabled(bool enabled);
     // Back to life without notifying anyone.
     void RestoreLivingState();

@@ -19,23 +19,24 @@ Health& HealthOf(const Json& step, engine::ScenarioContext& context) {
 }  // namespace
 
 void RegisterHealthScenarioSteps(engine::ScenarioExtensions& extensions) {
-    extensions.AddStep("damage", {{{"object", JsonShape::String},
-                                   {"amount", JsonShape::Integer},
-                                   {"instigator", JsonShape::String, false},
-                                   {"invincibility", JsonShape::Number, false},
-                                   {"flicker", JsonShape::Number, false}},
-                                  false,
-                                  [](const Json& step, engine::ScenarioContext& context) {
-                                      Health& health = HealthOf(step, context);
-                                      engine::GameObject* instigator =
-                                          step.contains("instigator") ? &context.ResolveObject(step["instigator"]) : nullptr;
-                                      health.Damage(step["amount"].get<int>(), instigator, step.value("flicker", 0.f),
-                                                    step.value("invincibility", 0.f));
+    extensions.AddStep(
+        "damage", {{{"object", JsonShape::String},
+                    {"amount", JsonShape::Integer},
+                    {"instigator", JsonShape::String, false},
+                    {"invincibility", JsonShape::Number, false},
+                    {"flicker", JsonShape::Number, false}},
+                   false,
+                   [](const Json& step, engine::ScenarioContext& context) {
+                       Health& health = HealthOf(step, context);
+                       engine::GameObject* instigator = step.contains("instigator") ? &context.ResolveObject(step["instigator"]) : nullptr;
+                       health.Damage(step["amount"].get<int>(), instigator, step.value("flicker", 0.f), step.value("invincibility", 0.f));
+                   }});
+    extensions.AddStep("kill", {{{"object", JsonShape::String}}, false, [](const Json& step, engine::ScenarioContext& context) {
+                                    HealthOf(step, context).Kill();
+                                }});
+    extensions.AddStep("revive", {{{"object", JsonShape::String}}, false, [](const Json& step, engine::ScenarioContext& context) {
+                                      HealthOf(step, context).Revive();
                                   }});
-    extensions.AddStep("kill", {{{"object", JsonShape::String}}, false,
-                                [](const Json& step, engine::ScenarioContext& context) { HealthOf(step, context).Kill(); }});
-    extensions.AddStep("revive", {{{"object", JsonShape::String}}, false,
-                                  [](const Json& step, engine::ScenarioContext& context) { HealthOf(step, context).Revive(); }});
 }
 
 }  // namespace framework

@@ -19,9 +19,7 @@ public:
     void AddListener(Listener listener) { listeners_.push_back({engine::ObjectHandle{}, false, std::move(listener)}); }
     // A listener that belongs to a component or object: skipped once its owner is destroyed, so
     // a list that outlives its listeners never calls into a dead one.
-    void AddListener(const engine::Object& owner, Listener listener) {
-        listeners_.push_back({owner.handle(), true, std::move(listener)});
-    }
+    void AddListener(const engine::Object& owner, Listener listener) { listeners_.push_back({owner.handle(), true, std::move(listener)}); }
 
     void Invoke() const {
         const std::vector<Entry> snapshot = listeners_;

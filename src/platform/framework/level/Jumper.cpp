@@ -30,7 +30,8 @@ void Jumper::Launch(PlatformerController& controller) {
     const float squared = JumpPlatformBoost * -2.f * controller.Gravity;
     if (!std::isfinite(squared) || squared < 0.f) {
         engine::Log::Error(name() + ": Jumper cannot launch with JumpPlatformBoost " + std::to_string(JumpPlatformBoost) +
-                           " under gravity " + std::to_string(controller.Gravity) + "; both must be finite, the boost >= 0 and gravity <= 0");
+                           " under gravity " + std::to_string(controller.Gravity) +
+                           "; both must be finite, the boost >= 0 and gravity <= 0");
         return;
     }
     controller.SetVerticalForce(std::sqrt(squared));

@@ -40,7 +40,8 @@ void LevelManager::InstantiatePlayableCharacters() {
     for (std::size_t i = 0; i < PlayerPrefabs.size(); ++i) {
         const engine::GameObject* prefab = PlayerPrefabs[i].get();
         if (!prefab || !prefab->GetComponent<Character>()) {
-            engine::Log::Error(name() + ": PlayerPrefabs[" + std::to_string(i) + "] is not a character template, no player is made from it");
+            engine::Log::Error(name() + ": PlayerPrefabs[" + std::to_string(i) +
+                               "] is not a character template, no player is made from it");
             continue;
         }
         engine::GameObject& copy = engine.Instantiate(*prefab);

@@ -76,11 +76,20 @@ void OneWayLevelManager::AutoScroll(LevelManager& level) {
     const float step = OneWayLevelAutoScrollingSpeed * engine::Time::deltaTime();
     engine::Vector3 shift;
     switch (OneWayLevelDirection) {
-        case Direction::Right: shift.x = step; break;
-        case Direction::Left: shift.x = -step; break;
-        case Direction::Up: shift.y = step; break;
-        case Direction::Down: shift.y = -step; break;
-        case Direction::None: return;
+        case Direction::Right:
+            shift.x = step;
+            break;
+        case Direction::Left:
+            shift.x = -step;
+            break;
+        case Direction::Up:
+            shift.y = step;
+            break;
+        case Direction::Down:
+            shift.y = -step;
+            break;
+        case Direction::None:
+            return;
     }
     level.SetNewMinLevelBounds(level.LevelBounds.min + shift);
     level.SetNewMaxLevelBounds(level.LevelBounds.max + shift);

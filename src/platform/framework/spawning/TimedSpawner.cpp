@@ -17,7 +17,9 @@ void TimedSpawner::Start() { Initialization(); }
 void TimedSpawner::Initialization() {
     objectPooler_ = GetComponent<framework::ObjectPooler>();
     if (objectPooler_) DetermineNextFrequency();
-    else engine::Log::Warning(name() + ": no object pooler (simple or multiple) is attached to this spawner, it won't be able to spawn anything.");
+    else
+        engine::Log::Warning(name() +
+                             ": no object pooler (simple or multiple) is attached to this spawner, it won't be able to spawn anything.");
 }
 
 void TimedSpawner::Update() {

@@ -2,8 +2,8 @@
 
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Errors.h"
-#include "platform/engine/core/Scene.h"
 #include "platform/engine/core/Log.h"
+#include "platform/engine/core/Scene.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/LoadContext.h"
 
@@ -24,8 +24,8 @@ void BoundCalls::InvokeAll(std::vector<BoundCall> snapshot) {
             InvokeOne(call);
         } catch (const std::exception& e) {
             const engine::GameObject* target = call.target.get();
-            engine::Log::Error((target ? target->Path() : std::string("(destroyed object)")) + " (" + call.component + "." +
-                               call.method + "): " + e.what());
+            engine::Log::Error((target ? target->Path() : std::string("(destroyed object)")) + " (" + call.component + "." + call.method +
+                               "): " + e.what());
         }
     }
 }

@@ -30,12 +30,13 @@ void ReadCall(framework::BoundCall& call, const Json& in, LoadContext& context, 
     const MethodInfo* method = type->layout.FindMethod(call.method);
     if (!method) throw FieldError(call.component + " has no method '" + call.method + "'");
     if (method->parameterTypes.size() != call.args.size() + passed)
-        throw FieldError(call.component + "." + call.method + " takes " + std::to_string(method->parameterTypes.size()) +
-                         " argument(s), " + std::to_string(call.args.size()) + " given" +
+        throw FieldError(call.component + "." + call.method + " takes " + std::to_string(method->parameterTypes.size()) + " argument(s), " +
+                         std::to_string(call.args.size()) + " given" +
                          (passed ? " and " + std::to_string(passed) + " passed by the widget" : std::string()));
     for (std::size_t i = call.args.size(); i < method->parameterTypes.size(); ++i)
         if (method->parameterTypes[i] != FieldCodec<float>::TypeName())
-            throw FieldError(call.component + "." + call.method + " takes a " + method->parameterTypes[i] + " where the widget passes a float");
+            throw FieldError(call.component + "." + call.method + " takes a " + method->parameterTypes[i] +
+                             " where the widget passes a float");
     {
         auto scope = context.InField("target");
         FieldCodec<Ref<GameObject>>::Read(call.target, in["target"], context);
@@ -80,8 +81,7 @@ Json FieldCodec<framework::BoundCalls>::Write(const framework::BoundCalls& v) {
     return out;
 }
 
-void FieldCodec<framework::BoundCalls>::Copy(framework::BoundCalls& destination, const framework::BoundCalls& source,
-                                             const CloneMap& map) {
+void FieldCodec<framework::BoundCalls>::Copy(framework::BoundCalls& destination, const framework::BoundCalls& source, const CloneMap& map) {
     destination = source;
     for (std::size_t i = 0; i < source.calls.size(); ++i)
         FieldCodec<Ref<GameObject>>::Copy(destination.calls[i].target, source.calls[i].target, map);

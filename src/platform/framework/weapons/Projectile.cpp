@@ -31,8 +31,7 @@ void Projectile::Update() {
     }
     const engine::Vector3 step = velocity * engine::Time::deltaTime();
     const float distance = step.xy().Magnitude();
-    if (distance > 0.f &&
-        engine::Physics2D::Raycast(transform().position().xy(), step.xy().Normalized(), distance, GroundLayerMask)) {
+    if (distance > 0.f && engine::Physics2D::Raycast(transform().position().xy(), step.xy().Normalized(), distance, GroundLayerMask)) {
         ReturnToPool();
         return;
     }

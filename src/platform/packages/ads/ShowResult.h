@@ -17,14 +17,15 @@ enum class BannerPosition { TopLeft, TopCenter, TopRight, BottomLeft, BottomCent
 
 template <>
 struct engine::EnumNames<adsclient::ShowResult> {
-    static constexpr std::pair<adsclient::ShowResult, std::string_view> entries[] = {
-        {adsclient::ShowResult::Failed, "Failed"}, {adsclient::ShowResult::Skipped, "Skipped"}, {adsclient::ShowResult::Finished, "Finished"}};
+    static constexpr std::pair<adsclient::ShowResult, std::string_view> entries[] = {{adsclient::ShowResult::Failed, "Failed"},
+                                                                                     {adsclient::ShowResult::Skipped, "Skipped"},
+                                                                                     {adsclient::ShowResult::Finished, "Finished"}};
 };
 
 template <>
 struct engine::EnumNames<adsclient::BannerPosition> {
     using P = adsclient::BannerPosition;
     static constexpr std::pair<P, std::string_view> entries[] = {
-        {P::TopLeft, "TopLeft"},       {P::TopCenter, "TopCenter"},       {P::TopRight, "TopRight"}, {P::BottomLeft, "BottomLeft"},
+        {P::TopLeft, "TopLeft"},           {P::TopCenter, "TopCenter"},     {P::TopRight, "TopRight"}, {P::BottomLeft, "BottomLeft"},
         {P::BottomCenter, "BottomCenter"}, {P::BottomRight, "BottomRight"}, {P::Center, "Center"}};
 };

@@ -148,10 +148,18 @@ ShowResult SimulatedAdsService::NextResult() {
 
 void SimulatedAdsService::Deliver(const Report& report, AdsListener& listener) const {
     switch (report.kind) {
-        case ReportKind::Ready: listener.OnAdsReady(report.text); break;
-        case ReportKind::Error: listener.OnAdsDidError(report.text); break;
-        case ReportKind::Start: listener.OnAdsDidStart(report.text); break;
-        case ReportKind::Finish: listener.OnAdsDidFinish(report.text, report.result); break;
+        case ReportKind::Ready:
+            listener.OnAdsReady(report.text);
+            break;
+        case ReportKind::Error:
+            listener.OnAdsDidError(report.text);
+            break;
+        case ReportKind::Start:
+            listener.OnAdsDidStart(report.text);
+            break;
+        case ReportKind::Finish:
+            listener.OnAdsDidFinish(report.text, report.result);
+            break;
     }
 }
 

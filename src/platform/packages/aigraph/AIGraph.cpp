@@ -17,10 +17,8 @@ framework::AIStateList AIGraph::Build(engine::GameObject& object) const {
     std::vector<framework::AIDecision*> decisions(nodes_.size(), nullptr);
     for (std::size_t i = 0; i < nodes_.size(); ++i) {
         const Node& node = nodes_[i];
-        if (node.type->kind == NodeKind::Action)
-            actions[i] = &static_cast<const AIActionNode&>(*node.node).AddActionComponent(object);
-        else
-            decisions[i] = &static_cast<const AIDecisionNode&>(*node.node).AddDecisionComponent(object);
+        if (node.type->kind == NodeKind::Action) actions[i] = &static_cast<const AIActionNode&>(*node.node).AddActionComponent(object);
+        else decisions[i] = &static_cast<const AIDecisionNode&>(*node.node).AddDecisionComponent(object);
     }
 
     framework::AIStateList list;

@@ -64,8 +64,7 @@ AIGraph::Node ReadNode(const Json& spec, std::size_t index, const NodeRegistry& 
 }
 
 // A state named by a transition, or empty for "stay".
-std::string ReadStateName(const Json& spec, const char* key, const std::set<std::string, std::less<>>& states,
-                          LoadContext& context) {
+std::string ReadStateName(const Json& spec, const char* key, const std::set<std::string, std::less<>>& states, LoadContext& context) {
     if (!spec.contains(key) || spec[key].is_null()) return {};
     auto scope = context.InField(key);
     if (!spec[key].is_string()) context.Fail("expected a state name or null, got " + engine::JsonKind(spec[key]));

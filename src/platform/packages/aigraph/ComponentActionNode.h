@@ -14,9 +14,7 @@ public:
 
     Prototype& prototype() { return prototype_; }
 
-    framework::AIAction& AddActionComponent(engine::GameObject& object) const override {
-        return prototype_.AddCopyTo(object, label);
-    }
+    framework::AIAction& AddActionComponent(engine::GameObject& object) const override { return prototype_.AddCopyTo(object, label); }
 
 private:
     Prototype prototype_;

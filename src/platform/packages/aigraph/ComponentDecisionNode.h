@@ -14,9 +14,7 @@ public:
 
     Prototype& prototype() { return prototype_; }
 
-    framework::AIDecision& AddDecisionComponent(engine::GameObject& object) const override {
-        return prototype_.AddCopyTo(object, label);
-    }
+    framework::AIDecision& AddDecisionComponent(engine::GameObject& object) const override { return prototype_.AddCopyTo(object, label); }
 
 private:
     Prototype prototype_;

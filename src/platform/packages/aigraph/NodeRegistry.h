@@ -49,7 +49,7 @@ public:
             std::erase_if(descriptor->layout.fields, [](const auto& f) { return f->name() == "Label"; });
             descriptor->fieldOwner = [](AIGraphNode& node) -> void* { return &static_cast<T&>(node).prototype().component(); };
         } else {
-            if constexpr (requires(engine::TypeBuilder<T>& b) { T::Reflect(b); }) {
+            if constexpr (requires(engine::TypeBuilder<T> & b) { T::Reflect(b); }) {
                 engine::TypeBuilder<T> builder(descriptor->layout);
                 T::Reflect(builder);
             }

@@ -72,7 +72,8 @@ TEST(WavReader, ReadsPcmOf8And16BitsMonoAndStereo) {
 }
 
 TEST(WavReader, SkipsOtherChunksWithTheirPadByte) {
-    const ClipSamples clip = WavReader::Read(Riff({{"fmt ", Format(1, 8000, 8)}, {"LIST", {1, 2, 3}}, {"data", {255, 0, 128}}}), "list.wav");
+    const ClipSamples clip =
+        WavReader::Read(Riff({{"fmt ", Format(1, 8000, 8)}, {"LIST", {1, 2, 3}}, {"data", {255, 0, 128}}}), "list.wav");
     EXPECT_EQ(clip.samples, (std::vector<float>{127.f / 128.f, -1.f, 0.f}));
 }
 
@@ -115,30 +116,51 @@ TEST_P(WavReaderBroken, IsAnErrorNamingTheFileAndTheFault) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WavReaderBroken,
-    testing::Values(
-        BrokenCase{"Empty", [] { return Bytes{}; }, "truncated: 0 bytes"},
-        BrokenCase{"NotRiff", [] { return Changed([](Bytes& b) { b[0] = 'X'; }); }, "not a RIFF file (starts with 'XIFF')"},
-        BrokenCase{"NotWave", [] { return Changed([](Bytes& b) { b[8] = 'A'; }); }, "type 'AAVE', not WAVE"},
-        BrokenCase{"CutShort", [] { return Changed([](Bytes& b) { b.resize(b.size() - 3); }); }, "the RIFF header gives 52 bytes, the file has 49"},
-        BrokenCase{"RiffTooSmall", [] { return Changed([](Bytes& b) { Put32(b, 4, 2); }); }, "RIFF size 2 is too small"},
-        BrokenCase{"CutInChunkHeader", [] { return Changed([](Bytes& b) { Put32(b, 4, 4 + 8 + 16 + 4); }); }, "truncated chunk header at byte 36"},
-        BrokenCase{"ChunkPastEnd", [] { return Changed([](Bytes& b) { Put32(b, kDataSize, 10); }); }, "chunk 'data' at byte 36 gives 10 bytes, 8 remain"},
-        BrokenCase{"ShortFmt", [] { return Wav(Bytes(14, 0), Bytes(2, 0)); }, "'fmt ' chunk has 14 bytes, less than 16"},
-        BrokenCase{"NotPcm", [] { return Changed([](Bytes& b) { Put16(b, kFmtBody, 3); }); }, "sample format 3 is not PCM"},
-        BrokenCase{"NoChannels", [] { return Changed([](Bytes& b) { Put16(b, kFmtBody + 2, 0); }); }, "0 channels"},
-        BrokenCase{"SixChannels", [] { return Wav(Format(6, 22050, 16), Bytes(12, 0)); }, "6 channels"},
-        BrokenCase{"RateZero", [] { return Changed([](Bytes& b) { Put32(b, kFmtBody + 4, 0); }); }, "sample rate 0 Hz is outside 8000 to 192000"},
-        BrokenCase{"RateHuge", [] { return Wav(Format(1, 400000, 8), Bytes(2, 0)); }, "sample rate 400000 Hz"},
-        BrokenCase{"TwentyFourBits", [] { return Wav(Format(1, 22050, 24), Bytes(3, 0)); }, "24 bits a sample"},
-        BrokenCase{"WrongAlign", [] { return Changed([](Bytes& b) { Put16(b, kFmtBody + 12, 2); }); }, "block align 2 does not match 2 channels of 16 bits (4)"},
-        BrokenCase{"WrongByteRate", [] { return Changed([](Bytes& b) { Put32(b, kFmtBody + 8, 1); }); }, "byte rate 1 does not match"},
-        BrokenCase{"NoFmt", [] { return Riff({{"data", Bytes(4, 0)}}); }, "'data' chunk comes before any 'fmt ' chunk"},
-        BrokenCase{"NoData", [] { return Riff({{"fmt ", Format(1, 8000, 8)}}); }, "no 'data' chunk"},
-        BrokenCase{"NothingAtAll", [] { return Riff({}); }, "no 'fmt ' chunk"},
-        BrokenCase{"TwoFmt", [] { return Riff({{"fmt ", Format(1, 8000, 8)}, {"fmt ", Format(1, 8000, 8)}}); }, "a second 'fmt ' chunk at byte 36"},
-        BrokenCase{"TwoData", [] { return Riff({{"fmt ", Format(1, 8000, 8)}, {"data", {1, 2}}, {"data", {1, 2}}}); }, "a second 'data' chunk"},
-        BrokenCase{"EmptyData", [] { return Wav(Format(1, 8000, 8), {}); }, "holds no samples"},
-        BrokenCase{"PartFrame", [] { return Wav(Format(2, 8000, 16), Bytes(6, 0)); }, "6 bytes are not whole frames of 4"}),
+    testing::Values(BrokenCase{"Empty", [] { return Bytes{}; }, "truncated: 0 bytes"},
+                    BrokenCase{"NotRiff", [] { return Changed([](Bytes& b) { b[0] = 'X'; }); }, "not a RIFF file (starts with 'XIFF')"},
+                    BrokenCase{"NotWave", [] { return Changed([](Bytes& b) { b[8] = 'A'; }); }, "type 'AAVE', not WAVE"},
+                    BrokenCase{"CutShort", [] { return Changed([](Bytes& b) { b.resize(b.size() - 3); }); },
+                               "the RIFF header gives 52 bytes, the file has 49"},
+                    BrokenCase{"RiffTooSmall", [] { return Changed([](Bytes& b) { Put32(b, 4, 2); }); }, "RIFF size 2 is too small"},
+                    BrokenCase{"CutInChunkHeader", [] { return Changed([](Bytes& b) { Put32(b, 4, 4 + 8 + 16 + 4); }); },
+                               "truncated chunk header at byte 36"},
+                    BrokenCase{"ChunkPastEnd", [] { return Changed([](Bytes& b) { Put32(b, kDataSize, 10); }); },
+                               "chunk 'data' at byte 36 gives 10 bytes, 8 remain"},
+                    BrokenCase{"ShortFmt", [] { return Wav(Bytes(14, 0), Bytes(2, 0)); }, "'fmt ' chunk has 14 bytes, less than 16"},
+                    BrokenCase{"NotPcm", [] { return Changed([](Bytes& b) { Put16(b, kFmtBody, 3); }); }, "sample format 3 is not PCM"},
+                    BrokenCase{"NoChannels", [] { return Changed([](Bytes& b) { Put16(b, kFmtBody + 2, 0); }); }, "0 channels"},
+                    BrokenCase{"SixChannels", [] { return Wav(Format(6, 22050, 16), Bytes(12, 0)); }, "6 channels"},
+                    BrokenCase{"RateZero", [] { return Changed([](Bytes& b) { Put32(b, kFmtBody + 4, 0); }); },
+                               "sample rate 0 Hz is outside 8000 to 192000"},
+                    BrokenCase{"RateHuge", [] { return Wav(Format(1, 400000, 8), Bytes(2, 0)); }, "sample rate 400000 Hz"},
+                    BrokenCase{"TwentyFourBits", [] { return Wav(Format(1, 22050, 24), Bytes(3, 0)); }, "24 bits a sample"},
+                    BrokenCase{"WrongAlign", [] { return Changed([](Bytes& b) { Put16(b, kFmtBody + 12, 2); }); },
+                               "block align 2 does not match 2 channels of 16 bits (4)"},
+                    BrokenCase{"WrongByteRate", [] { return Changed([](Bytes& b) { Put32(b, kFmtBody + 8, 1); }); },
+                               "byte rate 1 does not match"},
+                    BrokenCase{"NoFmt",
+                               [] {
+                                   return Riff({{"data", Bytes(4, 0)}});
+                               },
+                               "'data' chunk comes before any 'fmt ' chunk"},
+                    BrokenCase{"NoData",
+                               [] {
+                                   return Riff({{"fmt ", Format(1, 8000, 8)}});
+                               },
+                               "no 'data' chunk"},
+                    BrokenCase{"NothingAtAll", [] { return Riff({}); }, "no 'fmt ' chunk"},
+                    BrokenCase{"TwoFmt",
+                               [] {
+                                   return Riff({{"fmt ", Format(1, 8000, 8)}, {"fmt ", Format(1, 8000, 8)}});
+                               },
+                               "a second 'fmt ' chunk at byte 36"},
+                    BrokenCase{"TwoData",
+                               [] {
+                                   return Riff({{"fmt ", Format(1, 8000, 8)}, {"data", {1, 2}}, {"data", {1, 2}}});
+                               },
+                               "a second 'data' chunk"},
+                    BrokenCase{"EmptyData", [] { return Wav(Format(1, 8000, 8), {}); }, "holds no samples"},
+                    BrokenCase{"PartFrame", [] { return Wav(Format(2, 8000, 16), Bytes(6, 0)); }, "6 bytes are not whole frames of 4"}),
     [](const testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
 
 // Every cut of a file and every byte of its headers changed is read or refused, never more.

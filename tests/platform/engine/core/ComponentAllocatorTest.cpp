@@ -31,8 +31,7 @@ TEST(ComponentAllocatorTest, ComponentsMadeInARowSitSideBySide) {
     for (int i = 0; i < 8; ++i) made.push_back(&engine.CreateObject("T").AddComponent<Small>());
     // Objects, transforms and names are allocated in between, but not among the components.
     std::size_t adjacent = 0;
-    for (std::size_t i = 1; i < made.size(); ++i)
-        adjacent += Address(made[i]) - Address(made[i - 1]) == (sizeof(Small) + 15) / 16 * 16;
+    for (std::size_t i = 1; i < made.size(); ++i) adjacent += Address(made[i]) - Address(made[i - 1]) == (sizeof(Small) + 15) / 16 * 16;
     EXPECT_GE(adjacent, made.size() - 2);  // a slab may end between two of them
     for (Small* component : made) EXPECT_EQ(Address(component) % __STDCPP_DEFAULT_NEW_ALIGNMENT__, 0u);
 }

@@ -30,8 +30,8 @@ TEST(InputBindingsTest, DefaultsDriveActionsAndAxesFromKeysAndGamepad) {
 
 TEST(InputBindingsTest, AFileReplacesWhatItNamesAndKeepsTheRest) {
     const testing_support::TempFolder folder;
-    const InputBindings bindings =
-        InputBindings::Load(folder.Write("bindings.json", R"({ "keyboard": { "J": ["jump"], "Space": [] }, "gamepad": { "lefty": ["moveY"] } })"));
+    const InputBindings bindings = InputBindings::Load(
+        folder.Write("bindings.json", R"({ "keyboard": { "J": ["jump"], "Space": [] }, "gamepad": { "lefty": ["moveY"] } })"));
     EXPECT_TRUE(bindings.Evaluate({{"J"}, {}, {}, {}}).IsHeld(InputAction::Jump));
     EXPECT_FALSE(bindings.Evaluate({{"Space"}, {}, {}, {}}).IsHeld(InputAction::Jump));
     EXPECT_EQ(bindings.Evaluate({{"Left"}, {}, {}, {}}).Axis(InputAxis::MoveX), -1.f);
@@ -83,10 +83,12 @@ TEST(InputBindingsTest, ABadFileIsAnErrorNamingTheFileAndTheEntry) {
         {R"({ "gamepad": { "leftx": ["jump"] } })", "gamepad.leftx: 'jump' is not an axis"},
         {R"({ "gamepad": { "z": ["jump"] } })", "gamepad.z: unknown gamepad button or axis 'z'"},
         {R"({ "mouse": {} })", "mouse: unknown section"},
-        {R"({ "touch": { "fire": { "rect": [0, 0, 10], "targets": ["jump"] } } })", "touch.fire: rect: expected [left, top, width, height]"},
+        {R"({ "touch": { "fire": { "rect": [0, 0, 10], "targets": ["jump"] } } })",
+         "touch.fire: rect: expected [left, top, width, height]"},
         {R"({ "touch": { "fire": { "rect": [0, 0, 10, "a"], "targets": ["jump"] } } })", "touch.fire: rect: expected"},
         {R"({ "touch": { "fire": { "rect": [0, 0, 1e30, 10], "targets": ["jump"] } } })", "touch.fire: rect: expected"},
-        {R"({ "touch": { "fire": { "rect": [0, 0, 0, 10], "targets": ["jump"] } } })", "touch.fire: rect: width and height must be above 0"},
+        {R"({ "touch": { "fire": { "rect": [0, 0, 0, 10], "targets": ["jump"] } } })",
+         "touch.fire: rect: width and height must be above 0"},
         {R"({ "touch": { "fire": { "rect": [0, 0, 10, 10] } } })", "touch.fire: targets: expected a list of targets"},
         {R"({ "touch": { "fire": { "rect": [0, 0, 10, 10], "targets": ["moveX"] } } })", "touch.fire: 'moveX' is not an action"},
         {R"({ "touch": { "fire": { "rect": [0, 0, 10, 10], "targets": [], "colour": 1 } } })", "touch.fire: unknown key 'colour'"},

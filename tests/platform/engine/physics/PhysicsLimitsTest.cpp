@@ -45,9 +45,9 @@ TEST_F(PhysicsLimitsTest, ASetterRefusesAValueOutOfRangeAndKeepsTheOldOne) {
         const Vector3 s = transform.localScale();
         const Vector2 v = body.velocity();
         const Vector2 g = Physics2D::gravity();
-        return std::to_string(p.x) + "," + std::to_string(p.y) + " r" + std::to_string(transform.rotation()) + " s" +
-               std::to_string(s.x) + " v" + std::to_string(v.x) + "," + std::to_string(v.y) + " g" + std::to_string(g.y) +
-               " t" + std::to_string(Time::timeScale()) + " f" + std::to_string(engine.frame());
+        return std::to_string(p.x) + "," + std::to_string(p.y) + " r" + std::to_string(transform.rotation()) + " s" + std::to_string(s.x) +
+               " v" + std::to_string(v.x) + "," + std::to_string(v.y) + " g" + std::to_string(g.y) + " t" +
+               std::to_string(Time::timeScale()) + " f" + std::to_string(engine.frame());
     };
     const std::string before = state();
     const std::size_t roots = engine.LoadedScenes().front()->roots().size();
@@ -56,21 +56,48 @@ TEST_F(PhysicsLimitsTest, ASetterRefusesAValueOutOfRangeAndKeepsTheOldOne) {
         std::function<void()> set;
     };
     const Case cases[] = {
-        {"position at -inf", [&] { transform.set_position({0.f, -kInf, 0.f}); }},
-        {"position beyond the world", [&] { transform.set_position({2e6f, 0.f, 0.f}); }},
-        {"local position NaN", [&] { transform.set_localPosition({kNaN, 0.f, 0.f}); }},
-        {"Translate out of the world", [&] { transform.Translate({0.f, 1.5e6f, 0.f}); }},
+        {"position at -inf",
+         [&] {
+             transform.set_position({0.f, -kInf, 0.f});
+         }},
+        {"position beyond the world",
+         [&] {
+             transform.set_position({2e6f, 0.f, 0.f});
+         }},
+        {"local position NaN",
+         [&] {
+             transform.set_localPosition({kNaN, 0.f, 0.f});
+         }},
+        {"Translate out of the world",
+         [&] {
+             transform.Translate({0.f, 1.5e6f, 0.f});
+         }},
         {"rotation NaN", [&] { transform.set_rotation(kNaN); }},
-        {"scale too large", [&] { transform.set_localScale({1e5f, 1.f, 1.f}); }},
-        {"velocity too fast", [&] { body.set_velocity({0.f, 1e6f}); }},
-        {"MovePosition to inf", [&] { body.MovePosition({kInf, 0.f}); }},
-        {"gravity too strong", [&] { Physics2D::set_gravity({0.f, -1e9f}); }},
+        {"scale too large",
+         [&] {
+             transform.set_localScale({1e5f, 1.f, 1.f});
+         }},
+        {"velocity too fast",
+         [&] {
+             body.set_velocity({0.f, 1e6f});
+         }},
+        {"MovePosition to inf",
+         [&] {
+             body.MovePosition({kInf, 0.f});
+         }},
+        {"gravity too strong",
+         [&] {
+             Physics2D::set_gravity({0.f, -1e9f});
+         }},
         {"time scale negative", [&] { Time::set_timeScale(-1.f); }},
         {"time scale too large", [&] { Time::set_timeScale(1e9f); }},
         {"time scale NaN", [&] { Time::set_timeScale(kNaN); }},
         {"frame of NaN seconds", [&] { engine.Tick(kNaN); }},
         {"frame of an hour", [&] { engine.Tick(3600.f); }},
-        {"a copy placed at NaN", [&] { engine.Instantiate(object, Vector3{kNaN, 0.f, 0.f}); }},
+        {"a copy placed at NaN",
+         [&] {
+             engine.Instantiate(object, Vector3{kNaN, 0.f, 0.f});
+         }},
     };
     for (const Case& c : cases) {
         EXPECT_THROW(c.set(), ArgumentError) << c.what;
@@ -101,18 +128,29 @@ TEST_F(PhysicsLimitsTest, AColliderMadeFromValuesOutOfRangeIsRefusedWithAnErrorA
         const char* error;
     };
     const Case cases[] = {
-        {"a box as wide as the world", [](GameObject& o) { o.GetComponent<BoxCollider2D>()->size = {1e30f, 1.f}; },
+        {"a box as wide as the world",
+         [](GameObject& o) {
+             o.GetComponent<BoxCollider2D>()->size = {1e30f, 1.f};
+         },
          "'Spoilt' BoxCollider2D: size [1e+30, 1] is outside (0, 10000]"},
-        {"a box of no width", [](GameObject& o) { o.GetComponent<BoxCollider2D>()->size = {0.f, 1.f}; },
+        {"a box of no width",
+         [](GameObject& o) {
+             o.GetComponent<BoxCollider2D>()->size = {0.f, 1.f};
+         },
          "'Spoilt' BoxCollider2D: size [0, 1] is outside (0, 10000]"},
         {"a radius of 2^64", [](GameObject& o) { o.AddComponent<CircleCollider2D>().radius = 18446744073709551616.f; },
          "'Spoilt' CircleCollider2D: radius 1.8446744e+19 is outside (0, 10000]"},
-        {"an offset of inf", [](GameObject& o) { o.GetComponent<BoxCollider2D>()->offset = {kInf, 0.f}; },
+        {"an offset of inf",
+         [](GameObject& o) {
+             o.GetComponent<BoxCollider2D>()->offset = {kInf, 0.f};
+         },
          "'Spoilt' BoxCollider2D: offset [inf, 0] is not finite"},
-        {"a size in range scaled out of it", [](GameObject& o) {
+        {"a size in range scaled out of it",
+         [](GameObject& o) {
              o.GetComponent<BoxCollider2D>()->size = {5000.f, 1.f};
              o.transform().set_localScale({4.f, 1.f, 1.f});
-         }, "'Spoilt' BoxCollider2D: size × scale [20000, 1] is outside ±10000"},
+         },
+         "'Spoilt' BoxCollider2D: size × scale [20000, 1] is outside ±10000"},
     };
     for (const Case& c : cases) {
         LogCapture log;

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/core/Engine.h"
 #include <box2d/b2_body.h>
+#include "platform/engine/core/Engine.h"
 
 #include <algorithm>
 

@@ -17,10 +17,8 @@ protected:
     AnimatorTest() {
         object.SetActive(false);
         animator = &object.AddComponent<Animator>();
-        animator->parameters = {{"Grounded", Type::Bool, 0.f, 0, true},
-                                {"Damage", Type::Trigger},
-                                {"Speed", Type::Float, 1.5f},
-                                {"Combo", Type::Int, 0.f, 2}};
+        animator->parameters = {
+            {"Grounded", Type::Bool, 0.f, 0, true}, {"Damage", Type::Trigger}, {"Speed", Type::Float, 1.5f}, {"Combo", Type::Int, 0.f, 2}};
         object.SetActive(true);
     }
 
@@ -59,8 +57,8 @@ TEST_F(AnimatorTest, AMissingParameterOrAWrongTypeIsAWarningAndChangesNothing) {
     EXPECT_EQ(log.Texts(LogLevel::Warning),
               (std::vector<std::string>{"Animator on 'Raptor': parameter 'Stomping' does not exist",
                                         "Animator on 'Raptor': parameter 'Grounded' is a Bool, not a Float",
-                                        "Animator on 'Raptor': parameter with hash " +
-                                            std::to_string(Animator::StringToHash("Speed")) + " is a Float, not a Trigger"}));
+                                        "Animator on 'Raptor': parameter with hash " + std::to_string(Animator::StringToHash("Speed")) +
+                                            " is a Float, not a Trigger"}));
     EXPECT_TRUE(animator->GetBool("Grounded"));
     EXPECT_FLOAT_EQ(animator->GetFloat("Speed"), 1.5f);
 }

@@ -20,8 +20,8 @@ std::filesystem::path GoldenFolder() { return std::filesystem::path(BRONTOVEX_TE
 
 ::testing::AssertionResult SamePixels(const engine::Image& expected, const engine::Image& actual) {
     if (expected.width() != actual.width() || expected.height() != actual.height())
-        return ::testing::AssertionFailure() << "size " << actual.width() << "x" << actual.height() << ", expected "
-                                             << expected.width() << "x" << expected.height();
+        return ::testing::AssertionFailure() << "size " << actual.width() << "x" << actual.height() << ", expected " << expected.width()
+                                             << "x" << expected.height();
     long differing = 0;
     int firstX = -1, firstY = -1;
     for (int y = 0; y < actual.height(); ++y)
@@ -32,8 +32,7 @@ std::filesystem::path GoldenFolder() { return std::filesystem::path(BRONTOVEX_TE
             }
     if (differing == 0) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "pixel (" << firstX << ", " << firstY << ") is " << Hex(actual.at(firstX, firstY))
-                                         << ", expected " << Hex(expected.at(firstX, firstY)) << " (" << differing
-                                         << " pixels differ)";
+                                         << ", expected " << Hex(expected.at(firstX, firstY)) << " (" << differing << " pixels differ)";
 }
 
 ::testing::AssertionResult MatchesGolden(const engine::Image& actual, const std::string& name) {

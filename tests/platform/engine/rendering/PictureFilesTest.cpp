@@ -97,8 +97,9 @@ TEST_F(SpriteAtlasTest, LoadsNamedSpritesAndGridCellsFromAPngOrATextSource) {
     png.SavePng(folder.path() / "art.png");
     for (const char* image : {"art.png", "art.pix"}) {
         const auto atlas = SpriteAtlas::Load(folder.Write(
-            "a.atlas.json", std::string(R"({ "image": ")") + image +
-                                R"(", "pixelsPerUnit": 8, "sprites": { "left": { "rect": [0, 0, 2, 2], "pivot": [0.5, 0] } }, "grid": { "size": [1, 2] } })"));
+            "a.atlas.json",
+            std::string(R"({ "image": ")") + image +
+                R"(", "pixelsPerUnit": 8, "sprites": { "left": { "rect": [0, 0, 2, 2], "pivot": [0.5, 0] } }, "grid": { "size": [1, 2] } })"));
         const SpriteFrame* left = atlas->Find("left");
         ASSERT_NE(left, nullptr) << image;
         EXPECT_EQ(left->width(), 2);
@@ -115,10 +116,12 @@ TEST_F(SpriteAtlasTest, AFaultNamesTheFileAndTheEntry) {
         const char* json;
         const char* message;
     } cases[] = {
-        {R"({ "image": "art.pix", "sprites": { "s": { "rect": [2, 0, 3, 2] } } })", "sprites.s.rect: [2, 0, 3, 2] is not inside the 4x2 picture"},
+        {R"({ "image": "art.pix", "sprites": { "s": { "rect": [2, 0, 3, 2] } } })",
+         "sprites.s.rect: [2, 0, 3, 2] is not inside the 4x2 picture"},
         {R"({ "image": "art.pix", "sprites": { "s": { "rect": [0, 0, 0, 2] } } })", "sprites.s.rect: [0, 0, 0, 2] is not inside"},
         {R"({ "image": "art.pix", "sprites": { "s": { "rect": [0, 0, 1.5, 2] } } })", "sprites.s.rect: expected a whole number"},
-        {R"({ "image": "art.pix", "sprites": { "s": { "rect": [0, 0, 1, 1], "pivot": [2, 0] } } })", "sprites.s.pivot: a pivot lies in 0..1"},
+        {R"({ "image": "art.pix", "sprites": { "s": { "rect": [0, 0, 1, 1], "pivot": [2, 0] } } })",
+         "sprites.s.pivot: a pivot lies in 0..1"},
         {R"({ "image": "art.pix", "sprites": { "s": { "rect": [0, 0, 1, 1], "pivt": [0, 0] } } })", "sprites.s: unknown key 'pivt'"},
         {R"({ "image": "art.pix", "grid": { "size": [3, 2] } })", "grid.size: cells of 3x2 do not divide the 4x2 picture"},
         {R"({ "image": "art.pix", "pixelsPerUnit": 0 })", "pixelsPerUnit: expected a number in 1..1024"},

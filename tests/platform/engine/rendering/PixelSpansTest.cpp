@@ -18,9 +18,10 @@ TEST(PixelSpansTest, BlendIsSourceOverDestinationRoundedOnEveryChannelAndAlpha) 
         std::vector<Rgba> source, destination, expected;
         for (int s : Samples())
             for (int d : Samples()) {
-                source.push_back(PackRgba(static_cast<std::uint8_t>(s), static_cast<std::uint8_t>(255 - s), static_cast<std::uint8_t>(s / 2),
-                                          static_cast<std::uint8_t>(a)));
-                destination.push_back(PackRgba(static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(d / 3), static_cast<std::uint8_t>(255 - d)));
+                source.push_back(PackRgba(static_cast<std::uint8_t>(s), static_cast<std::uint8_t>(255 - s),
+                                          static_cast<std::uint8_t>(s / 2), static_cast<std::uint8_t>(a)));
+                destination.push_back(
+                    PackRgba(static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(d / 3), static_cast<std::uint8_t>(255 - d)));
                 auto mix = [&](int sc, int dc) { return static_cast<std::uint8_t>(Rounded((sc * a + dc * (255 - a)) / 255.0)); };
                 expected.push_back(PackRgba(mix(s, d), mix(255 - s, d / 3), mix(s / 2, 255 - d), 255));
             }
@@ -33,7 +34,8 @@ TEST(PixelSpansTest, TintMultipliesEachChannelRounded) {
     for (int t : Samples()) {
         std::vector<Rgba> source, expected;
         for (int s : Samples()) {
-            source.push_back(PackRgba(static_cast<std::uint8_t>(s), static_cast<std::uint8_t>(s), static_cast<std::uint8_t>(s), static_cast<std::uint8_t>(s)));
+            source.push_back(PackRgba(static_cast<std::uint8_t>(s), static_cast<std::uint8_t>(s), static_cast<std::uint8_t>(s),
+                                      static_cast<std::uint8_t>(s)));
             const auto product = static_cast<std::uint8_t>(Rounded(s * t / 255.0));
             const auto full = static_cast<std::uint8_t>(s);
             expected.push_back(PackRgba(product, full, product, product));

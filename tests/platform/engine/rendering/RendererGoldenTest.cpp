@@ -55,11 +55,11 @@ void AddStripe(RenderingFixture& f, float y) {
 
 void Sprites(RenderingFixture& f) {
     f.AddCamera();
-    f.AddSprite(kFigure, -10.f, 0.f);                  // pivot at the bottom centre
-    f.AddSprite(kGem, -6.f, 0.f);                      // pivot at the centre
+    f.AddSprite(kFigure, -10.f, 0.f);                           // pivot at the bottom centre
+    f.AddSprite(kGem, -6.f, 0.f);                               // pivot at the centre
     f.AddSprite("sprites/chunky.atlas.json#figure", 0.f, 0.f);  // 8 pixels a unit: twice the size
-    f.AddSprite(kFigure, 14.7f, 8.f);                   // cut by the screen's right and top edges
-    f.AddSprite(kFigure, -15.f, -8.9f);                  // and by the left and bottom ones
+    f.AddSprite(kFigure, 14.7f, 8.f);                           // cut by the screen's right and top edges
+    f.AddSprite(kFigure, -15.f, -8.9f);                         // and by the left and bottom ones
 }
 
 void Sorting(RenderingFixture& f) {

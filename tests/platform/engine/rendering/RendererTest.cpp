@@ -29,7 +29,8 @@ TEST_F(RendererTest, ASpriteThatCannotBeFoundIsLoggedOnceNamingTheObjectAndLeftO
     ASSERT_EQ(errors.size(), 4u) << ::testing::PrintToString(errors);
     // Tile layers sit on the background layer, so they are drawn (and reported) first.
     EXPECT_THAT(errors[0], ::testing::HasSubstr("TileLayer on 'Tiles': tile 99 is not a cell of sprites/tiles.atlas.json (0..3)"));
-    EXPECT_THAT(errors[1], ::testing::HasSubstr("SpriteRenderer on 'sprites/test.atlas.json#nothing': sprites/test.atlas.json has no sprite 'nothing'"));
+    EXPECT_THAT(errors[1], ::testing::HasSubstr(
+                               "SpriteRenderer on 'sprites/test.atlas.json#nothing': sprites/test.atlas.json has no sprite 'nothing'"));
     EXPECT_THAT(errors[2], ::testing::HasSubstr("missing.atlas.json: cannot open the file"));
     EXPECT_THAT(errors[3], ::testing::HasSubstr("'no-atlas-name' is not ATLAS#NAME"));
 }

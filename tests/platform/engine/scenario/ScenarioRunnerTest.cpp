@@ -99,9 +99,9 @@ TEST_F(ScenarioRunnerTest, AFailedExpectationGivesStatusOneAndABadScenarioStatus
 }
 
 TEST_F(ScenarioRunnerTest, APreparingStepComesBeforeTheFirstSceneOnlyAtFrameZero) {
-    extensions.AddStep("note", {{{"text", JsonShape::String}},
-                                true,
-                                [](const nlohmann::json& step, ScenarioContext&) { Log::Info(step["text"].get<std::string>()); }});
+    extensions.AddStep("note", {{{"text", JsonShape::String}}, true, [](const nlohmann::json& step, ScenarioContext&) {
+                                    Log::Info(step["text"].get<std::string>());
+                                }});
     const auto [status, output] = Run(R"({ "scene": "field.json", "frames": 4,
         "steps": [ { "frame": 2, "do": "note", "text": "late" }, { "frame": 0, "do": "note", "text": "early" } ] })");
     EXPECT_EQ(status, 0);

@@ -17,8 +17,8 @@ TEST(FloatJsonTest, ScenePrintsAndSavesWriteEveryFloatTheSameWayAndReadTheNamesB
         nlohmann::json written;
     };
     const Case cases[] = {
-        {0.1f, 0.1}, {-2.5f, -2.5}, {3.4028235e38f, 3.4028235e38}, {kInf, "Infinity"}, {-kInf, "-Infinity"},
-        {std::numeric_limits<float>::quiet_NaN(), "NaN"},
+        {0.1f, 0.1},        {-2.5f, -2.5},        {3.4028235e38f, 3.4028235e38},
+        {kInf, "Infinity"}, {-kInf, "-Infinity"}, {std::numeric_limits<float>::quiet_NaN(), "NaN"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FloatJson(c.value), c.written);

@@ -37,11 +37,9 @@ TEST_F(EventSystemTest, NavigationGoesToTheNearestUsableSelectableInTheDirection
     };
     const Step steps[] = {
         {&play, MoveDirection::Down, "Options"},  // a tie between Options and Quit: the first drawn
-        {&options, MoveDirection::Right, "Quit"},
-        {&quit, MoveDirection::Up, "Play"},
-        {&quit, MoveDirection::Down, "Credits"},
-        {&options, MoveDirection::Left, "Options"},  // nothing there: the selection stays
-        {&credits, MoveDirection::Left, "Quit"},     // nearer than Options, though more off to the side
+        {&options, MoveDirection::Right, "Quit"}, {&quit, MoveDirection::Up, "Play"},
+        {&quit, MoveDirection::Down, "Credits"},  {&options, MoveDirection::Left, "Options"},  // nothing there: the selection stays
+        {&credits, MoveDirection::Left, "Quit"},  // nearer than Options, though more off to the side
     };
     for (const Step& s : steps) {
         s.from->Select();

@@ -112,8 +112,8 @@ TEST_F(AIBrainTest, EnteringAndLeavingAStateCallsItsActionsThenItsDecisionsInLis
     spotted->answer = true;
     Frames(1);
     // The transition to Chase ends the decision pass: "tired" is not asked once Patrol is left.
-    EXPECT_EQ(journal, (Journal{"walk.perform", "look.perform", "spotted.decide", "walk.exit", "look.exit", "spotted.exit",
-                                "tired.exit", "run.enter", "lost.enter"}));
+    EXPECT_EQ(journal, (Journal{"walk.perform", "look.perform", "spotted.decide", "walk.exit", "look.exit", "spotted.exit", "tired.exit",
+                                "run.enter", "lost.enter"}));
     EXPECT_EQ(brain->CurrentStateName(), "Chase");
     EXPECT_FALSE(walk->actionInProgress());
     EXPECT_TRUE(lost->decisionInProgress());
@@ -161,9 +161,11 @@ class AIBrainSceneTest : public ::testing::Test {
 protected:
     AIBrainSceneTest() { RegisterFrameworkTypes(engine.registry()); }
     std::string LoadError(const std::string& states) {
-        const auto file = folder.Write("brain.json", R"({ "scene": "Brains", "objects": [ { "id": "raptor", "name": "Raptor", "components": [
+        const auto file =
+            folder.Write("brain.json", R"({ "scene": "Brains", "objects": [ { "id": "raptor", "name": "Raptor", "components": [
             { "type": "AIActionDoNothing" }, { "type": "AIDecisionNextFrame" },
-            { "type": "AIBrain", "fields": { "States": )" + states + R"( } } ] } ] })");
+            { "type": "AIBrain", "fields": { "States": )" +
+                                           states + R"( } } ] } ] })");
         try {
             engine.scenes().LoadSceneFile(file);
         } catch (const std::exception& e) {

@@ -77,8 +77,8 @@ protected:
 
 TEST_F(CharacterTest, AbilitiesRunInThreePassesThenUpdateTheAnimator) {
     engine.Tick(0.01f);
-    EXPECT_EQ(journal, (std::vector<std::string>{"a.early", "b.early", "a.process", "b.process", "a.late", "b.late", "a.animator",
-                                                 "b.animator"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"a.early", "b.early", "a.process", "b.process", "a.late", "b.late", "a.animator", "b.animator"}));
     EXPECT_EQ(abilities[0]->character(), character);
     EXPECT_EQ(abilities[0]->controller(), controller);
 }
@@ -93,8 +93,8 @@ TEST_F(CharacterTest, DisabledAndUninitializedAbilitiesTakeNoPart) {
     journal.clear();
     // The new ability starts in this frame's Start, before the character's Update.
     engine.Tick(0.01f);
-    EXPECT_EQ(journal, (std::vector<std::string>{"b.early", "late.early", "b.process", "late.process", "b.late", "late.late",
-                                                 "b.animator", "late.animator"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"b.early", "late.early", "b.process", "late.process", "b.late", "late.late", "b.animator",
+                                                 "late.animator"}));
 }
 
 TEST_F(CharacterTest, OnlyParametersTheAnimatorHasAreDriven) {

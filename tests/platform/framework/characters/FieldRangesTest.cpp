@@ -42,7 +42,8 @@ TEST(FieldRangesTest, ANumberOutOfItsRangeIsALoadErrorAtItsField) {
         RegisterFrameworkTypes(engine.registry());
         testing_support::TempFolder folder;
         const auto file = folder.Write("level.json", std::string(R"({ "scene": "Ranges", "objects": [ { "name": "Raptor", "components": [
-            { "type": "Character" }, { "type": ")") + c.component + R"(", "fields": { ")" + c.field + "\": " + c.value + " } } ] } ] }");
+            { "type": "Character" }, { "type": ")") + c.component +
+                                                         R"(", "fields": { ")" + c.field + "\": " + c.value + " } } ] } ] }");
         std::string error;
         try {
             engine.scenes().LoadSceneFile(file);

@@ -70,8 +70,8 @@ TEST_F(PlatformProbeTest, ACastFindsWhatTheWorldsRayCastFinds) {
     for (const auto& ray : rays) {
         const engine::RaycastHit2D expected = engine::Physics2D::Raycast(ray.origin, ray.direction, ray.distance, ray.mask);
         const engine::RaycastHit2D actual = probe.Raycast(ray.origin, ray.direction, ray.distance, ray.mask);
-        SCOPED_TRACE(testing::Message() << "from (" << ray.origin.x << ", " << ray.origin.y << ") towards (" << ray.direction.x
-                                        << ", " << ray.direction.y << ")");
+        SCOPED_TRACE(testing::Message() << "from (" << ray.origin.x << ", " << ray.origin.y << ") towards (" << ray.direction.x << ", "
+                                        << ray.direction.y << ")");
         EXPECT_EQ(actual.collider, expected.collider);
         if (!expected) continue;
         EXPECT_FLOAT_EQ(actual.distance, expected.distance);

@@ -111,8 +111,9 @@ TEST_F(FeedbackEffectsTest, AFlickerPeriodThatIsNotAPositiveNumberIsReportedAndT
     flicker.FlickerPeriod = 0.f;
     object.SetActive(true);
     EXPECT_EQ(flicker.FlickerPeriod, 0.05f);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
-                             "Lamp: FeedbackSpriteFlicker.FlickerPeriod must be a finite number of seconds above 0, not 0.000000; 0.05 is used"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error,
+                     "Lamp: FeedbackSpriteFlicker.FlickerPeriod must be a finite number of seconds above 0, not 0.000000; 0.05 is used"));
 }
 
 }  // namespace

@@ -52,8 +52,7 @@ TEST_F(FeedbackPlayerTest, WithoutAListItPlaysTheEffectsOnItsObjectAndChildrenIn
     player.PlayFeedbacks({7.f, 0.f, 0.f});
     player.StopFeedbacks();
     EXPECT_EQ(journal, (std::vector<std::string>{"flash init by HitFeedback", "sound init by HitFeedback", "flash play at 3",
-                                                 "sound play at 3", "flash play at 7", "sound play at 7", "flash stop",
-                                                 "sound stop"}));
+                                                 "sound play at 3", "flash play at 7", "sound play at 7", "flash stop", "sound stop"}));
     EXPECT_EQ(player.playCount(), 2);
 }
 

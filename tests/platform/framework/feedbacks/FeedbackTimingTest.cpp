@@ -40,7 +40,7 @@ protected:
         return effect;
     }
     // Runs until `seconds` of game time have passed since the start. Checks keep a frame or two from
-// a due time: summed frame times land a hair either side of it.
+    // a due time: summed frame times land a hair either side of it.
     void RunUntil(float seconds) {
         while (engine.time().time < seconds - 1e-4f) engine.Tick(kFrame);
     }

@@ -58,9 +58,9 @@ TEST_F(DamageOnTouchTest, EachTouchHurtsTheBodyAndTheAreaAsItsKindSays) {
         int bodyHealthAfter;
         int selfHealthAfter;
     };
-    for (const Case c : {Case{"a player with a health", kPlayerLayer, true, 7, 89},
-                         Case{"a player without a health", kPlayerLayer, false, 0, 79},
-                         Case{"a body off the target layers", kEnemiesLayer, true, 10, 100}}) {
+    for (const Case c :
+         {Case{"a player with a health", kPlayerLayer, true, 7, 89}, Case{"a player without a health", kPlayerLayer, false, 0, 79},
+          Case{"a body off the target layers", kEnemiesLayer, true, 10, 100}}) {
         SCOPED_TRACE(c.what);
         selfHealth.CurrentHealth = 100;
         engine::GameObject& body = Body("Body", c.layer, c.withHealth);

@@ -23,7 +23,8 @@ protected:
                                    std::string(GetParam() ? "true" : "false") + " } }";
         folder.Write("Raptor.json", R"({ "name": "Raptor", "components": [ { "type": "PoolableObject" }, )" + health + " ] }");
         engine.scenes().LoadSceneFile(folder.Write("level.json", R"({ "scene": "Level", "objects": [
-            { "id": "brute", "name": "Brute", "components": [ )" + health + R"( ] },
+            { "id": "brute", "name": "Brute", "components": [ )" + health +
+                                                                     R"( ] },
             { "id": "pool", "name": "Pool", "components": [
                 { "type": "SimpleObjectPooler", "fields": { "GameObjectToPool": { "asset": "Raptor.json" }, "PoolSize": 1, "PoolCanExpand": false } } ] } ] })"));
         engine.Tick(0.01f);
@@ -31,7 +32,8 @@ protected:
 
     Health& Brute() { return *engine.scenes().activeScene().FindByPath("Brute")->GetComponent<Health>(); }
     Health& Spawn() {
-        engine::GameObject* copy = engine.scenes().activeScene().FindByPath("Pool")->GetComponent<SimpleObjectPooler>()->GetPooledGameObject();
+        engine::GameObject* copy =
+            engine.scenes().activeScene().FindByPath("Pool")->GetComponent<SimpleObjectPooler>()->GetPooledGameObject();
         EXPECT_NE(copy, nullptr);
         copy->SetActive(true);
         return *copy->GetComponent<Health>();

@@ -13,8 +13,8 @@
 #include "platform/framework/characters/Character.h"
 #include "platform/framework/feedbacks/FeedbackPlayer.h"
 #include "platform/framework/health/Health.h"
-#include "platform/framework/level/LevelManager.h"
 #include "platform/framework/level/EventLog.h"
+#include "platform/framework/level/LevelManager.h"
 
 namespace framework {
 namespace {
@@ -115,11 +115,9 @@ TEST_F(HealthTest, AHitRunsTheWholeDamageSequence) {
     EXPECT_EQ(counts.hit, 1);
     EXPECT_TRUE(health.TemporaryInvulnerable);
     ASSERT_EQ(events.Of("DamageTakenEvent").size(), 1u);
-    EXPECT_EQ(events.Of("DamageTakenEvent")[0], (nlohmann::json{{"character", "Raptor"},
-                                                                 {"instigator", "Spikes"},
-                                                                 {"currentHealth", 7},
-                                                                 {"damageCaused", 3},
-                                                                 {"previousHealth", 10}}));
+    EXPECT_EQ(events.Of("DamageTakenEvent")[0],
+              (nlohmann::json{
+                  {"character", "Raptor"}, {"instigator", "Spikes"}, {"currentHealth", 7}, {"damageCaused", 3}, {"previousHealth", 10}}));
     EXPECT_TRUE(AnimatorOf(health).GetBool("Damage"));
     EXPECT_EQ(feedbacks.playCount(), 1);
     EXPECT_EQ(Renderer(health).color, health.FlickerColor);

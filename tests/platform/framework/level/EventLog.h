@@ -14,9 +14,8 @@ namespace framework::testing {
 class EventLog {
 public:
     EventLog() {
-        previous_ = EventBus::SetTap([this](std::string_view name, const nlohmann::json& fields) {
-            events_.emplace_back(std::string(name), fields);
-        });
+        previous_ = EventBus::SetTap(
+            [this](std::string_view name, const nlohmann::json& fields) { events_.emplace_back(std::string(name), fields); });
     }
     ~EventLog() { EventBus::SetTap(std::move(previous_)); }
     EventLog(const EventLog&) = delete;

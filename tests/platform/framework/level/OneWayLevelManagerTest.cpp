@@ -23,7 +23,8 @@ class OneWayLevelManagerTest : public ::testing::Test {
 protected:
     OneWayLevelManagerTest() {
         brontovex::RegisterAllTypes(engine.registry());
-        folder.Write("Hero.json", R"({ "name": "Hero", "components": [ { "type": "Character", "fields": { "CharacterType": "Player" } } ] })");
+        folder.Write("Hero.json",
+                     R"({ "name": "Hero", "components": [ { "type": "Character", "fields": { "CharacterType": "Player" } } ] })");
     }
 
     OneWayLevelManager& Load(const std::string& oneWayFields) {
@@ -31,7 +32,8 @@ protected:
             { "name": "Level", "components": [
                 { "type": "LevelManager", "fields": { "PlayerPrefabs": [ { "asset": "Hero.json" } ],
                   "LevelBounds": { "min": [-100, -10, -1], "max": [200, 10, 1] } } },
-                { "type": "OneWayLevelManager", "fields": )" + oneWayFields + " } ] } ] }"));
+                { "type": "OneWayLevelManager", "fields": )" + oneWayFields +
+                                                                     " } ] } ] }"));
         level = LevelManager::Instance();
         return *level->GetComponent<OneWayLevelManager>();
     }
@@ -70,13 +72,15 @@ TEST_F(OneWayLevelManagerTest, WhilePreventingGoingBackTheSideBehindTheHeroFollo
         EXPECT_EQ(side, c.side) << c.direction;
         // Exactly one coordinate moved.
         const Bounds& b = level->LevelBounds;
-        const int unchanged = (b.min.x == -100.f) + (b.max.x == 200.f) + (b.min.y == -10.f) + (b.max.y == 10.f) + (b.min.z == -1.f) + (b.max.z == 1.f);
+        const int unchanged =
+            (b.min.x == -100.f) + (b.max.x == 200.f) + (b.min.y == -10.f) + (b.max.y == 10.f) + (b.min.z == -1.f) + (b.max.z == 1.f);
         EXPECT_EQ(unchanged, 5) << c.direction;
     }
 }
 
 TEST_F(OneWayLevelManagerTest, NothingFollowsTheHeroWhenPreventingGoingBackIsOffOrTheLevelHasNoDirection) {
-    for (const char* fields : {R"({ "PreventGoingBack": false })", R"({ "OneWayLevelDirection": "None", "OneWayLevelAutoScrolling": true })"}) {
+    for (const char* fields :
+         {R"({ "PreventGoingBack": false })", R"({ "OneWayLevelDirection": "None", "OneWayLevelAutoScrolling": true })"}) {
         Load(fields);
         MoveHero({50, 0});
         engine.Tick(kDt);
@@ -110,7 +114,8 @@ TEST_F(OneWayLevelManagerTest, AutoScrollingSlidesBothSidesAndTheSideBehindTheHe
 
 TEST_F(OneWayLevelManagerTest, TheOneOfTheCurrentLevelIsAMissingReferenceWithoutALevelManagerOrWithoutOneOnIt) {
     EXPECT_THROW(OneWayLevelManager::OfCurrentLevel(), engine::NullReferenceError);
-    engine.scenes().LoadSceneFile(folder.Write("bare.json", R"({ "scene": "Bare", "objects": [ { "name": "Level", "components": [ { "type": "LevelManager" } ] } ] })"));
+    engine.scenes().LoadSceneFile(folder.Write(
+        "bare.json", R"({ "scene": "Bare", "objects": [ { "name": "Level", "components": [ { "type": "LevelManager" } ] } ] })"));
     EXPECT_THROW(OneWayLevelManager::OfCurrentLevel(), engine::NullReferenceError);
     OneWayLevelManager& oneWay = Load("{}");
     EXPECT_EQ(&OneWayLevelManager::OfCurrentLevel(), &oneWay);

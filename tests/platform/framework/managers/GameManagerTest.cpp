@@ -67,8 +67,9 @@ TEST_F(GameManagerTest, TheFirstInstanceOutlivesSceneLoadsAndTheNextScenesCopyGo
     testing_support::TempFolder folder;
     auto scene = [&](const std::string& name, int lives) {
         const std::string text = R"({ "scene": ")" + name + R"(", "objects": [ { "name": "Managers", "components": [
-            { "type": "GameManager", "fields": { "MaximumLives": )" + std::to_string(lives) + R"(, "CurrentLives": )" +
-                                 std::to_string(lives) + R"(, "GameOverScene": "Over" } } ] } ] })";
+            { "type": "GameManager", "fields": { "MaximumLives": )" +
+                                 std::to_string(lives) + R"(, "CurrentLives": )" + std::to_string(lives) +
+                                 R"(, "GameOverScene": "Over" } } ] } ] })";
         engine.scenes().list().Add(name, folder.Write(name + ".json", text));
     };
     scene("First", 3);

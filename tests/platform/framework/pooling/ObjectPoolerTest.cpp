@@ -26,8 +26,9 @@ protected:
         testing_support::RegisterTestComponents(engine.registry());
         StepJournal::journal = &steps;
         for (const char* name : {"Raptor", "Ptero", "Rex"})
-            folder.Write(std::string(name) + ".json", std::string(R"({ "name": ")") + name +
-                                                          R"(", "components": [ { "type": "PoolableObject" }, { "type": "StepJournal" } ] })");
+            folder.Write(
+                std::string(name) + ".json",
+                std::string(R"({ "name": ")") + name + R"(", "components": [ { "type": "PoolableObject" }, { "type": "StepJournal" } ] })");
     }
     ~ObjectPoolerTest() override { StepJournal::journal = nullptr; }
 

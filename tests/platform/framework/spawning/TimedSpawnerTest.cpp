@@ -30,10 +30,13 @@ protected:
 
     // A spawner at (3, 4) with a pool of `pooled` templates (none when empty).
     TimedSpawner& Load(const std::string& pooled, const std::string& frequencies = R"("MinFrequency": 0.5, "MaxFrequency": 1.5)") {
-        const std::string pool = pooled.empty() ? "" : R"({ "type": "SimpleObjectPooler", "fields": { "GameObjectToPool": { "asset": ")" + pooled +
-                                                           R"(.json" }, "PoolSize": 8, "PoolCanExpand": false } }, )";
+        const std::string pool = pooled.empty() ? ""
+                                                : R"({ "type": "SimpleObjectPooler", "fields": { "GameObjectToPool": { "asset": ")" +
+                                                      pooled + R"(.json" }, "PoolSize": 8, "PoolCanExpand": false } }, )";
         engine.scenes().LoadSceneFile(folder.Write("spawn.json", R"({ "scene": "Spawn", "objects": [
-            { "name": "Spawner", "position": [3, 4], "components": [ )" + pool + R"({ "type": "TimedSpawner", "fields": { )" + frequencies + " } } ] } ] }"));
+            { "name": "Spawner", "position": [3, 4], "components": [ )" +
+                                                                     pool + R"({ "type": "TimedSpawner", "fields": { )" + frequencies +
+                                                                     " } } ] } ] }"));
         return *engine.scenes().activeScene().FindByPath("Spawner")->GetComponent<TimedSpawner>();
     }
 
@@ -99,9 +102,10 @@ TEST_F(TimedSpawnerTest, WithoutAPoolItWarnsOnceWhenItStartsAndNeverSpawns) {
     engine::LogCapture log;
     TimedSpawner& spawner = Load("");
     for (int frame = 0; frame < 40; ++frame) engine.Tick(kDt);
-    EXPECT_EQ(log.Lines(), (std::vector<engine::LogLine>{
-                               {engine::LogLevel::Warning,
-                                "Spawner: no object pooler (simple or multiple) is attached to this spawner, it won't be able to spawn anything."}}));
+    EXPECT_EQ(log.Lines(),
+              (std::vector<engine::LogLine>{
+                  {engine::LogLevel::Warning,
+                   "Spawner: no object pooler (simple or multiple) is attached to this spawner, it won't be able to spawn anything."}}));
     EXPECT_EQ(spawner.ObjectPooler(), nullptr);
 }
 

@@ -24,7 +24,7 @@ protected:
         return folder.Write("scene.json", R"({ "scene": "Menu", "objects": [
             { "id": "game", "name": "Game", "components": [ { "type": "GameManager", "fields": { "MaximumLives": 3, "CurrentLives": 3 } } ] },
             { "id": "button", "name": "Button", "components": [ { "type": "TouchButton", "fields": { "ButtonPressed": )" +
-                                                  calls + R"( } } ] } ] })");
+                                              calls + R"( } } ] } ] })");
     }
 
     TouchButton& Button() { return *engine.scenes().activeScene().FindById("button")->GetComponent<TouchButton>(); }
@@ -59,7 +59,8 @@ TEST_F(BoundCallsTest, ABindingThatCannotBeMadeIsRefusedWithFileObjectAndField) 
          "'Button' has no GameManager for GameManager.LoseLife"},
         {R"([ { "target": { "ref": "ghost" }, "component": "GameManager", "method": "LoseLife" } ])", "no object has id 'ghost'"},
         {R"([ { "component": "GameManager", "method": "LoseLife" } ])", "a bound call needs a \"target\" object"},
-        {R"([ { "target": { "ref": "game" }, "component": "GameManager", "method": "LoseLife", "when": 1 } ])", "a bound call has no \"when\""},
+        {R"([ { "target": { "ref": "game" }, "component": "GameManager", "method": "LoseLife", "when": 1 } ])",
+         "a bound call has no \"when\""},
         {R"({ "target": { "ref": "game" } })", "expected a list of bound calls"},
     };
     for (const Case& c : cases) {
@@ -94,7 +95,8 @@ TEST_F(BoundCallsTest, AFailingCallIsLoggedAndTheNextOneStillRuns) {
 }
 
 TEST_F(BoundCallsTest, ACopyOfAButtonCallsIntoTheCopyNotTheTemplate) {
-    engine.scenes().LoadSceneFile(SceneWithButton(R"([ { "target": { "ref": "button" }, "component": "TouchButton", "method": "DisableButton" } ])"));
+    engine.scenes().LoadSceneFile(
+        SceneWithButton(R"([ { "target": { "ref": "button" }, "component": "TouchButton", "method": "DisableButton" } ])"));
     TouchButton& original = Button();
     auto& copy = *engine.Instantiate(original.gameObject()).GetComponent<TouchButton>();
     copy.Press();

@@ -141,8 +141,9 @@ TEST_F(ProjectileTest, ANumberBeyondFlightIsRefusedWithAClearError) {
     Frames(1, 0.1f);
     EXPECT_FALSE(projectile.gameObject().activeSelf());
     EXPECT_EQ(projectile.transform().position(), (engine::Vector3{0.f, 0.f, 0.f}));
-    EXPECT_EQ(log.Texts(engine::LogLevel::Error),
-              std::vector<std::string>{"Fireball: a projectile's Speed times its Direction must be finite and at most 1000 units a second"});
+    EXPECT_EQ(
+        log.Texts(engine::LogLevel::Error),
+        std::vector<std::string>{"Fireball: a projectile's Speed times its Direction must be finite and at most 1000 units a second"});
 }
 
 }  // namespace

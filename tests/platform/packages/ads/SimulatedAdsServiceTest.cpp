@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/packages/ads/SimulatedAdsService.h"
 #include "platform/packages/ads/RecordingAdsListener.h"
+#include "platform/packages/ads/SimulatedAdsService.h"
 
 namespace adsclient {
 namespace {
@@ -65,7 +65,8 @@ TEST_F(SimulatedAdsServiceTest, AShowThatCannotBeMadeFailsAndNeverWaitsOnScreen)
     service->MakeReady("rewardedVideo");
     service->Show("rewardedVideo");
     service->Show("rewardedVideo");
-    EXPECT_EQ(Run(0.25f), (Heard{"ready:rewardedVideo", "start:rewardedVideo", "error:Show 'rewardedVideo' refused: an ad is already showing"}));
+    EXPECT_EQ(Run(0.25f),
+              (Heard{"ready:rewardedVideo", "start:rewardedVideo", "error:Show 'rewardedVideo' refused: an ad is already showing"}));
 }
 
 TEST_F(SimulatedAdsServiceTest, AListenerAskingAgainAtOnceIsHeardOnceADeliveryNotInALoop) {

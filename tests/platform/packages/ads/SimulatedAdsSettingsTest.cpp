@@ -52,9 +52,11 @@ TEST(SimulatedAdsSettingsTest, CommandLineOptionsSetTheSameThings) {
     EXPECT_EQ(settings.videoSeconds, std::nullopt);
     EXPECT_EQ(settings.results, (std::vector<ShowResult>{ShowResult::Failed, ShowResult::Finished}));
 
-    const std::pair<const char*, const char*> bad[] = {
-        {"ready-after", "rewardedVideo"}, {"ready-after", "rewardedVideo:soon"}, {"video-seconds", "-2"},
-        {"results", "Finished,,Skipped"}, {"volume", "3"}};
+    const std::pair<const char*, const char*> bad[] = {{"ready-after", "rewardedVideo"},
+                                                       {"ready-after", "rewardedVideo:soon"},
+                                                       {"video-seconds", "-2"},
+                                                       {"results", "Finished,,Skipped"},
+                                                       {"volume", "3"}};
     for (const auto& [name, value] : bad)
         EXPECT_NE(ErrorOf([&, name = name, value = value] { settings.ApplyOption(name, value); }), "accepted") << name << "=" << value;
 }

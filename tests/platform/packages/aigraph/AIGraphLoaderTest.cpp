@@ -28,16 +28,16 @@ protected:
     static std::string Graph(const std::string& entry, const std::string& extraNodes = "", const std::string& chase = "") {
         return R"({ )" + entry + R"( "nodes": [
             { "id": "walk", "type": "AIActionPatrolNode" },
-            { "id": "spot", "type": "AIDecisionDetectTargetRadiusNode", "fields": { "Radius": 6 } } )" + extraNodes + R"( ],
+            { "id": "spot", "type": "AIDecisionDetectTargetRadiusNode", "fields": { "Radius": 6 } } )" +
+               extraNodes + R"( ],
           "states": [
             { "name": "Patrol", "actions": [ "walk" ], "transitions": [ { "decision": "spot", "true": "Chase", "false": null } ] },
-            { "name": "Chase" )" + chase + R"( } ] })";
+            { "name": "Chase" )" +
+               chase + R"( } ] })";
     }
 };
 
-TEST_F(AIGraphLoaderTest, AGraphWithAllItsConnectionsLoads) {
-    EXPECT_EQ(LoadError(Graph(R"("entry": "Patrol",)")), "");
-}
+TEST_F(AIGraphLoaderTest, AGraphWithAllItsConnectionsLoads) { EXPECT_EQ(LoadError(Graph(R"("entry": "Patrol",)")), ""); }
 
 TEST_F(AIGraphLoaderTest, AFaultNamesTheGraphFileAndTheNodeOrStateWhereItIs) {
     const struct {
@@ -59,7 +59,8 @@ TEST_F(AIGraphLoaderTest, AFaultNamesTheGraphFileAndTheNodeOrStateWhereItIs) {
         {Graph(R"("entry": "Patrol",)", "", R"(, "transitions": [ { "decision": "spot", "false": "Home" } ])"),
          "state 'Chase': transitions[0].false", "no state is named 'Home'"},
         {Graph(R"("entry": "Patrol",)", R"(, { "id": "walk", "type": "AIActionDoNothingNode" })"), "", "node id 'walk' is used twice"},
-        {Graph(R"("entry": "Patrol",)", R"(, { "id": "near", "type": "AIDecisionDistanceToTargetNode", "fields": { "Distance": "close" } })"),
+        {Graph(R"("entry": "Patrol",)",
+               R"(, { "id": "near", "type": "AIDecisionDistanceToTargetNode", "fields": { "Distance": "close" } })"),
          "node 'near': AIDecisionDistanceToTargetNode.Distance", "expected a number"},
         {Graph(R"("entry": "Patrol",)", R"(, { "id": "far", "type": "AIDecisionDetectTargetRadiusNode", "fields": { "Radius": -2 } })"),
          "node 'far': AIDecisionDetectTargetRadiusNode.Radius", "Radius"},
@@ -96,8 +97,7 @@ TEST_F(AIGraphLoaderTest, ASceneWithAFaultyGraphDoesNotLoadAndSaysWhichObjectAnd
 }
 
 TEST_F(AIGraphLoaderTest, AMissingGraphFileIsALoadErrorOfTheScene) {
-    EXPECT_THROW(LoadRaptor(R"({ "type": "AIGraphBrain", "fields": { "Graphs": [ { "asset": "gone.json" } ] } })"),
-                 engine::SceneDataError);
+    EXPECT_THROW(LoadRaptor(R"({ "type": "AIGraphBrain", "fields": { "Graphs": [ { "asset": "gone.json" } ] } })"), engine::SceneDataError);
 }
 
 }  // namespace

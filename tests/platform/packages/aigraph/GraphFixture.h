@@ -25,8 +25,9 @@ protected:
     // A scene of one active object "Raptor" (id "raptor") with the given components (JSON array
     // items), graphs named relative to the scene file.
     engine::Scene& LoadRaptor(const std::string& components) {
-        const auto file = folder.Write("scene.json", R"({ "scene": "Graphs", "objects": [ { "id": "raptor", "name": "Raptor", "components": [ )" +
-                                                         components + " ] } ] }");
+        const auto file =
+            folder.Write("scene.json", R"({ "scene": "Graphs", "objects": [ { "id": "raptor", "name": "Raptor", "components": [ )" +
+                                           components + " ] } ] }");
         return engine.scenes().LoadSceneFile(file);
     }
     engine::GameObject& Raptor() { return *engine.scenes().activeScene().roots().front(); }

@@ -37,9 +37,9 @@ TEST_F(JoystickTest, DraggingMovesTheKnobWithinItsRangeAndGivesTheHerosMovement)
         engine::Vector2 knobOffset;
     };
     const Case cases[] = {
-        {{70.f, 210.f}, {0.5f, 0.f}, {10.f, 0.f}},     // halfway right
-        {{60.f, 170.f}, {0.f, 1.f}, {0.f, -20.f}},     // past the range upwards: held at the edge, up is positive
-        {{63.f, 211.f}, {0.f, 0.f}, {3.f, 1.f}},       // inside the dead zone: the knob moves, the hero does not
+        {{70.f, 210.f}, {0.5f, 0.f}, {10.f, 0.f}},  // halfway right
+        {{60.f, 170.f}, {0.f, 1.f}, {0.f, -20.f}},  // past the range upwards: held at the edge, up is positive
+        {{63.f, 211.f}, {0.f, 0.f}, {3.f, 1.f}},    // inside the dead zone: the knob moves, the hero does not
         {{40.f, 210.f}, {-1.f, 0.f}, {-20.f, 0.f}},
     };
     events.PointerDown({60.f, 210.f});
