@@ -1,6 +1,9 @@
 #include "abilities/BossFixture.h"
 
+#include <stdexcept>
+
 #include "platform/engine/core/Scene.h"
+#include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneManager.h"
 
 namespace brontovex {
@@ -30,9 +33,16 @@ void BossFixture::LoadBoss(const std::string& brainFields, const std::string& ex
          (roarFields.empty() ? "" : ", " + roarFields) + R"( } },
               { "type": "CharacterForceAbility", "fields": { )" +
          prepareFields + R"( } },
-              { "type": "AIBrain", "fields": { )" +
-         brainFields + R"( } } ] })" + (extraObjects.empty() ? "" : ", " + extraObjects));
+              )" +
+         (bossComponents.empty() ? "" : bossComponents + ",") + R"( { "type": "AIBrain", "fields": { )" + brainFields +
+         R"( } } ], "children": [ )" + bossChildren + R"( ] })" + (extraObjects.empty() ? "" : ", " + extraObjects));
     Frames(1);
+}
+
+bool BossFixture::InUse(const std::string& abilityType) {
+    for (framework::CharacterAbility* ability : Boss().GetComponents<framework::CharacterAbility>())
+        if (engine.registry().FindExact(*ability)->name == abilityType) return Read(*ability, "AbilityInUse").get<bool>();
+    throw std::runtime_error("the boss has no " + abilityType);
 }
 
 int BossFixture::WaveEnemies() {

@@ -27,6 +27,10 @@ protected:
     std::string stompFields;
     std::string roarFields;
     std::string prepareFields = R"("abilityAnimationParameter": "Preparing")";
+    // Further components of the boss (its actions and decisions), as JSON array items.
+    std::string bossComponents;
+    // The boss's children, as JSON array items.
+    std::string bossChildren;
 
     engine::GameObject& Boss() { return Object("trex"); }
     CharacterCallFireballs& Stomp() { return Get<CharacterCallFireballs>("trex"); }
@@ -36,6 +40,8 @@ protected:
     engine::Animator& Animator() { return Get<engine::Animator>("trex"); }
     engine::BoxCollider2D& Box() { return Get<engine::BoxCollider2D>("trex"); }
     bool Raining() { return Get<FireballSpawner>("rain").SpawnerStatus(); }
+    // Whether the boss's ability of the given type name is in use.
+    bool InUse(const std::string& abilityType);
     // The copies of the wave template in the scene.
     int WaveEnemies();
 };
