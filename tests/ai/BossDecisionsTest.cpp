@@ -9,6 +9,7 @@
 #include "ai/AIDecisionHasReachedTrigger.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/physics/Collider2D.h"
+#include "setpieces/SimplePterodactylTrigger.h"
 #include "setpieces/SimpleTrigger.h"
 
 namespace brontovex {
@@ -145,6 +146,24 @@ TEST_F(HasReachedTriggerTest, OnlyAnEntryAfterTheStateBeganCounts) {
     Brain().TransitionToState("Watch");
     Frames(2);
     EXPECT_EQ(Brain().CurrentStateName(), "Watch") << "re-armed for the new visit";
+}
+
+// The pterodactyl fight's latch serves as well: only the boss's own entry counts.
+TEST_F(HasReachedTriggerTest, APterodactylLatchIsReachedByThePterodactylAlone) {
+    bossComponents = R"({ "type": "PterodactylBoss" }, { "type": "AIDecisionHasReachedTrigger", "fields": {
+        "simpleTrigger": { "ref": "perch", "component": "SimplePterodactylTrigger" } } })";
+    LoadBoss(IdleThenWatch("AIDecisionHasReachedTrigger", "Done"),
+             R"({ "id": "perch", "name": "Perch", "components": [ { "type": "BoxCollider2D", "fields": { "isTrigger": true } },
+                    { "type": "SimplePterodactylTrigger" } ] },
+                { "id": "hero", "name": "Hero", "layer": "Player", "components": [ { "type": "BoxCollider2D" } ] })");
+    Brain().TransitionToState("Watch");
+    auto& perch = static_cast<engine::Component&>(Get<SimplePterodactylTrigger>("perch"));
+    perch.OnTriggerEnter2D(Get<engine::Collider2D>("hero"));
+    Frames(2);
+    EXPECT_EQ(Brain().CurrentStateName(), "Watch");
+    perch.OnTriggerEnter2D(Box());
+    Frames(1);
+    EXPECT_EQ(Brain().CurrentStateName(), "Done");
 }
 
 TEST_F(HasReachedTriggerTest, WithoutATriggerItSaysSoAtEveryEntryAndEveryPassAndAnswersFalse) {
