@@ -16,8 +16,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Reads Ogg Vorbis files, mono or stereo, 8 to 192 kHz, through the stb_vorbis decoder, into
-// samples of at most kMaxSeconds.
+// Reads Ogg Vorbis files of one stream, mono or stereo, 8 to 192 kHz, through the reference
+// decoder (libvorbisfile), into samples of at most kMaxSeconds.
 class OggReader {
 public:
     static constexpr std::uintmax_t kMaxFileBytes = 64u << 20;
@@ -25,8 +25,6 @@ public:
     static constexpr int kMaxRate = 192000;
     // Longer than any music the game plays; keeps a small file from decoding to gigabytes.
     static constexpr double kMaxSeconds = 600.0;
-    // The decoder's working memory (its tables and buffers), many times what our clips need.
-    static constexpr std::size_t kDecoderMemory = 4u << 20;
 
     // `file` names the bytes in error messages. OggError for anything but a whole, valid stream.
     static ClipSamples Read(std::span<const std::uint8_t> bytes, std::string_view file);
