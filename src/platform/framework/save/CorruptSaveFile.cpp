@@ -1,10 +1,10 @@
-#include "progress/CorruptSaveFile.h"
+#include "platform/framework/save/CorruptSaveFile.h"
 
 #include <ctime>
 
 #include "platform/engine/core/Log.h"
 
-namespace brontovex {
+namespace framework {
 
 namespace {
 
@@ -37,4 +37,4 @@ void CorruptSaveFile::MoveAsideAndLog(const std::string& logPrefix, const std::f
     engine::Log::Error(line);
 }
 
-}  // namespace brontovex
+}  // namespace framework

@@ -1,11 +1,10 @@
-#include "progress/SaveLoadManager.h"
+#include "platform/framework/save/SaveLoadManager.h"
 
 #include <vector>
 
 #include "platform/engine/core/Application.h"
-#include "progress/SaveFile.h"
 
-namespace brontovex {
+namespace framework {
 namespace {
 
 std::string_view FolderOrDefault(std::string_view folderName) {
@@ -40,18 +39,11 @@ std::filesystem::path SaveLoadManager::SaveFilePath(std::string_view fileName, s
     return DetermineSavePath(folderName) + DetermineSaveFileName(fileName);
 }
 
-void SaveLoadManager::Save(const SaveRecord& graph, std::string_view fileName, std::string_view folderName) {
+void SaveLoadManager::CreateSaveFolder(std::string_view fileName, std::string_view folderName) {
     const std::filesystem::path folder = DetermineSavePath(folderName);
-    const std::filesystem::path file = SaveFilePath(fileName, folderName);
-    Attempt(file, "cannot create its folder", [&] {
+    Attempt(SaveFilePath(fileName, folderName), "cannot create its folder", [&] {
         if (!std::filesystem::is_directory(folder)) std::filesystem::create_directories(folder);
     });
-    SaveFile::Write(file, graph);
-}
-
-std::optional<SaveRecord> SaveLoadManager::Load(std::string_view fileName, std::string_view folderName) {
-    if (!std::filesystem::is_directory(DetermineSavePath(folderName))) return std::nullopt;
-    return SaveFile::Read(SaveFilePath(fileName, folderName));
 }
 
 void SaveLoadManager::DeleteSave(std::string_view fileName, std::string_view folderName) {
@@ -86,4 +78,4 @@ void SaveLoadManager::DeleteDirectory(const std::filesystem::path& path) {
     Attempt(path, "cannot delete it", [&] { fs::remove(path); });
 }
 
-}  // namespace brontovex
+}  // namespace framework

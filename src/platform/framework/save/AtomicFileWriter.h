@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "progress/FileCalls.h"
+#include "platform/framework/save/FileCalls.h"
 
-namespace brontovex {
+namespace framework {
 
 // Replaces a file's content as one step: the bytes go to a temporary file beside it, which is
 // synced and renamed over the file, and then the folder is synced. If any step fails, the file
@@ -45,4 +45,4 @@ private:
     FileCalls& calls_;
 };
 
-}  // namespace brontovex
+}  // namespace framework

@@ -1,4 +1,4 @@
-#include "progress/AtomicFileWriter.h"
+#include "platform/framework/save/AtomicFileWriter.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -12,9 +12,9 @@
 #include <random>
 #include <string_view>
 
-#include "progress/SaveFileError.h"
+#include "platform/framework/save/SaveFileError.h"
 
-namespace brontovex {
+namespace framework {
 
 namespace {
 
@@ -118,4 +118,4 @@ void AtomicFileWriter::Abandon(const std::filesystem::path& path, const std::str
     throw SaveFileError(path, step + ": " + std::strerror(error) + "; the file is unchanged");
 }
 
-}  // namespace brontovex
+}  // namespace framework

@@ -6,14 +6,14 @@
 #include <span>
 #include <vector>
 
-#include "progress/FileCalls.h"
+#include "platform/framework/save/FileCalls.h"
 #include "progress/SaveRecord.h"
 
 namespace brontovex {
 
-// A save file as a whole: a save record encoded as the binary object-graph format, written with
-// AtomicFileWriter, and read back strictly. Every failure is a SaveFileError naming the file.
-class SaveFile {
+// The game's save files, whichever record they hold: the framework's save file over the three
+// kinds of save record. Every failure is a framework::SaveFileError naming the file.
+class SaveRecordFile {
 public:
     // The stream of the record, as the reference formatter writes it; nrbf::EncodeError for text
     // that is not UTF-8 and for a record whose stream Decode would refuse (DecodeLimits).
@@ -24,7 +24,8 @@ public:
 
     // Encodes the record and replaces the file's content with it; the folder must exist. Nothing
     // is written when the record cannot be encoded.
-    static void Write(const std::filesystem::path& path, const SaveRecord& record, FileCalls& calls = FileCalls::System());
+    static void Write(const std::filesystem::path& path, const SaveRecord& record,
+                      framework::FileCalls& calls = framework::FileCalls::System());
     // The record in the file, or nothing when there is no such file.
     static std::optional<SaveRecord> Read(const std::filesystem::path& path);
 };

@@ -1,34 +1,43 @@
-#include "progress/SaveLoadManager.h"
+#include "platform/framework/save/SaveLoadManager.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
 #include <csignal>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <variant>
 
 #include "platform/engine/core/Application.h"
+#include "platform/framework/achievements/SerializedAchievements.h"
+#include "platform/framework/save/AtomicFileWriter.h"
+#include "platform/framework/sound/SoundSettings.h"
 #include "platform/serialization/TestFiles.h"
-#include "progress/AtomicFileWriter.h"
 #include "support/TempFolder.h"
 
-namespace brontovex {
+namespace framework {
 namespace {
 
 namespace fs = std::filesystem;
 using nrbf::testing::ReadText;
 
-Progress ThreeLevels() {
-    Progress progress;
-    progress.MaximumLives = 3;
-    progress.CurrentLives = 2;
-    progress.HasBeatenGame = true;
-    progress.AdState = AdStates::WatchedFullAd;
-    progress.Scenes.emplace();
-    progress.Scenes->push_back(SceneProgress{"BrontovexLevel1", true, true, {true, false, true}});
-    progress.Scenes->push_back(SceneProgress{"BrontovexLevel2", false, true, {}});
-    progress.Scenes->push_back(SceneProgress{"BrontovexTRexFinalFight", false, false, {false}});
-    return progress;
+SerializedAchievements ThreeAchievements() {
+    SerializedAchievements achievements;
+    achievements.Achievements.emplace();
+    achievements.Achievements->push_back({"BeatTheGame", true, 0});
+    achievements.Achievements->push_back({"CollectAllStars", false, 7});
+    achievements.Achievements->push_back({"", false, -1});
+    return achievements;
+}
+
+// The loads of a file that may hold either record.
+std::optional<std::variant<SerializedAchievements, SoundSettings>> LoadEither(std::string_view file, std::string_view folder) {
+    return SaveLoadManager::Load<SerializedAchievements, SoundSettings>(file, folder);
+}
+std::optional<SerializedAchievements> LoadAchievements(std::string_view file, std::string_view folder) {
+    return SaveLoadManager::LoadAs<SerializedAchievements, SoundSettings>(file, folder);
 }
 
 class SaveLoadManagerTest : public ::testing::Test {
@@ -36,7 +45,7 @@ protected:
     SaveLoadManagerTest() { engine::Application::SetPersistentDataPath(data.path()); }
     ~SaveLoadManagerTest() override { engine::Application::ClearPersistentDataPathOverride(); }
 
-    fs::path ProgressFile() const { return data.path() / "OstreldaData" / "BrontovexProgress" / "SkarnholtProgress.data.binary"; }
+    fs::path File() const { return data.path() / "OstreldaData" / "BrontovexProgress" / "SkarnholtProgress.data.binary"; }
 
     testing_support::TempFolder data;
 };
@@ -52,69 +61,70 @@ TEST_F(SaveLoadManagerTest, BuildsPathsUnderTheDataFolder) {
 }
 
 TEST_F(SaveLoadManagerTest, SavesIntoANewFolderAndLoadsTheSameRecord) {
-    SaveLoadManager::Save(ThreeLevels(), "SkarnholtProgress.data", "BrontovexProgress");
-    ASSERT_TRUE(fs::is_regular_file(ProgressFile()));
-    EXPECT_EQ(SaveLoadManager::Load("SkarnholtProgress.data", "BrontovexProgress"), SaveRecord(ThreeLevels()));
-    EXPECT_EQ(SaveLoadManager::LoadAs<Progress>("SkarnholtProgress.data", "BrontovexProgress"), ThreeLevels());
-    EXPECT_TRUE(AtomicFileWriter::TemporariesOf(ProgressFile()).empty());
+    SaveLoadManager::Save(ThreeAchievements(), "SkarnholtProgress.data", "BrontovexProgress");
+    ASSERT_TRUE(fs::is_regular_file(File()));
+    EXPECT_EQ(LoadEither("SkarnholtProgress.data", "BrontovexProgress"),
+              (std::variant<SerializedAchievements, SoundSettings>(ThreeAchievements())));
+    EXPECT_EQ(LoadAchievements("SkarnholtProgress.data", "BrontovexProgress"), ThreeAchievements());
+    EXPECT_TRUE(AtomicFileWriter::TemporariesOf(File()).empty());
 }
 
 TEST_F(SaveLoadManagerTest, ASecondSaveReplacesTheWholeFile) {
-    SaveLoadManager::Save(ThreeLevels(), "SkarnholtProgress.data", "BrontovexProgress");
-    const auto longer = fs::file_size(ProgressFile());
-    Progress shorter;
+    SaveLoadManager::Save(ThreeAchievements(), "SkarnholtProgress.data", "BrontovexProgress");
+    const auto longer = fs::file_size(File());
+    SerializedAchievements shorter;
     SaveLoadManager::Save(shorter, "SkarnholtProgress.data", "BrontovexProgress");
-    EXPECT_LT(fs::file_size(ProgressFile()), longer);
-    EXPECT_EQ(SaveLoadManager::LoadAs<Progress>("SkarnholtProgress.data", "BrontovexProgress"), shorter);
+    EXPECT_LT(fs::file_size(File()), longer);
+    EXPECT_EQ(LoadAchievements("SkarnholtProgress.data", "BrontovexProgress"), shorter);
 }
 
 TEST_F(SaveLoadManagerTest, LoadsNothingWithoutTheFolderOrTheFile) {
-    EXPECT_FALSE(SaveLoadManager::Load("SkarnholtProgress.data", "BrontovexProgress").has_value());
-    fs::create_directories(ProgressFile().parent_path());
-    EXPECT_FALSE(SaveLoadManager::Load("SkarnholtProgress.data", "BrontovexProgress").has_value());
-    EXPECT_FALSE(SaveLoadManager::LoadAs<Progress>("SkarnholtProgress.data", "BrontovexProgress").has_value());
+    EXPECT_FALSE(LoadEither("SkarnholtProgress.data", "BrontovexProgress").has_value());
+    fs::create_directories(File().parent_path());
+    EXPECT_FALSE(LoadEither("SkarnholtProgress.data", "BrontovexProgress").has_value());
+    EXPECT_FALSE(LoadAchievements("SkarnholtProgress.data", "BrontovexProgress").has_value());
 }
 
 TEST_F(SaveLoadManagerTest, ABrokenFileOrAnotherRecordIsAFailureAndTheFileStays) {
     data.Write("OstreldaData/BrontovexProgress/SkarnholtProgress.data.binary", std::string("\0\1\0\0\0", 5));
     try {
-        SaveLoadManager::Load("SkarnholtProgress.data", "BrontovexProgress");
+        LoadEither("SkarnholtProgress.data", "BrontovexProgress");
         FAIL() << "loaded";
     } catch (const SaveFileError& e) {
-        EXPECT_EQ(e.path(), ProgressFile());
+        EXPECT_EQ(e.path(), File());
         EXPECT_EQ(e.reason(), "offset 5: the stream ends inside the stream header's header id");
     }
-    EXPECT_EQ(ReadText(ProgressFile()), std::string("\0\1\0\0\0", 5));
+    EXPECT_EQ(ReadText(File()), std::string("\0\1\0\0\0", 5));
 
     SaveLoadManager::Save(SoundSettings{true, 0.5f, false, 1.f}, "SkarnholtProgress.data", "BrontovexProgress");
     try {
-        SaveLoadManager::LoadAs<Progress>("SkarnholtProgress.data", "BrontovexProgress");
+        LoadAchievements("SkarnholtProgress.data", "BrontovexProgress");
         FAIL() << "loaded";
     } catch (const SaveFileError& e) {
-        EXPECT_EQ(e.reason(), "holds a SoundSettings, not a Progress");
+        EXPECT_EQ(e.reason(), "holds a SoundSettings, not a SerializedAchievements");
     }
-    EXPECT_TRUE(fs::exists(ProgressFile()));
+    EXPECT_TRUE(fs::exists(File()));
 }
 
 TEST_F(SaveLoadManagerTest, DeletesOneSaveAndIgnoresAMissingOne) {
-    SaveLoadManager::Save(ThreeLevels(), "SkarnholtProgress.data", "BrontovexProgress");
+    SaveLoadManager::Save(ThreeAchievements(), "SkarnholtProgress.data", "BrontovexProgress");
     SaveLoadManager::Save(SerializedAchievements{}, "BrontovexAchievementList.achievements", "BrontovexProgress/");
     SaveLoadManager::DeleteSave("SkarnholtProgress.data", "BrontovexProgress");
-    EXPECT_FALSE(fs::exists(ProgressFile()));
-    EXPECT_TRUE(fs::exists(ProgressFile().parent_path() / "BrontovexAchievementList.achievements.binary"));
+    EXPECT_FALSE(fs::exists(File()));
+    EXPECT_TRUE(fs::exists(File().parent_path() / "BrontovexAchievementList.achievements.binary"));
     EXPECT_NO_THROW(SaveLoadManager::DeleteSave("SkarnholtProgress.data", "BrontovexProgress"));
     EXPECT_NO_THROW(SaveLoadManager::DeleteSave("Anything", "NoSuchFolder"));
 }
 
 TEST_F(SaveLoadManagerTest, DeletesTheFolderWithNestedFoldersAndReadOnlyFiles) {
-    SaveLoadManager::Save(ThreeLevels(), "SkarnholtProgress.data", "BrontovexProgress");
+    SaveLoadManager::Save(ThreeAchievements(), "SkarnholtProgress.data", "BrontovexProgress");
     // The achievements file names its folder with a trailing "/", and lands in the same one.
     SaveLoadManager::Save(SerializedAchievements{}, "BrontovexAchievementList.achievements", "BrontovexProgress/");
-    const fs::path folder = ProgressFile().parent_path();
+    const fs::path folder = File().parent_path();
     const fs::path nested = data.Write("OstreldaData/BrontovexProgress/old/older/notes.txt", "n");
     fs::permissions(nested, fs::perms::owner_read);
     fs::permissions(nested.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
-    fs::permissions(ProgressFile(), fs::perms::owner_read);
+    fs::permissions(File(), fs::perms::owner_read);
     const fs::path outside = data.Write("outside.txt", "kept");
     fs::create_directory_symlink(data.path(), folder / "link");
 
@@ -148,30 +158,30 @@ private:
 };
 
 TEST_F(SaveLoadManagerTest, ASaveThatFailsPartWayLeavesThePreviousFileAsItWas) {
-    SaveLoadManager::Save(Progress{}, "SkarnholtProgress.data", "BrontovexProgress");
-    const std::string before = ReadText(ProgressFile());
-    Progress bigger = ThreeLevels();
-    for (int i = 0; i < 100; ++i) bigger.Scenes->push_back(SceneProgress{"Level" + std::to_string(i), false, false, {false}});
+    SaveLoadManager::Save(SerializedAchievements{}, "SkarnholtProgress.data", "BrontovexProgress");
+    const std::string before = ReadText(File());
+    SerializedAchievements bigger = ThreeAchievements();
+    for (int i = 0; i < 100; ++i) bigger.Achievements->push_back({"Achievement" + std::to_string(i), false, i});
     {
         const FileSizeLimit limit(before.size() + 100);
         try {
             SaveLoadManager::Save(bigger, "SkarnholtProgress.data", "BrontovexProgress");
             FAIL() << "saved";
         } catch (const SaveFileError& e) {
-            EXPECT_EQ(e.path(), ProgressFile());
+            EXPECT_EQ(e.path(), File());
             EXPECT_NE(e.reason().find("cannot write"), std::string::npos) << e.what();
         }
     }
-    EXPECT_EQ(ReadText(ProgressFile()), before);
-    EXPECT_TRUE(AtomicFileWriter::TemporariesOf(ProgressFile()).empty());
-    EXPECT_EQ(SaveLoadManager::LoadAs<Progress>("SkarnholtProgress.data", "BrontovexProgress"), Progress{});
+    EXPECT_EQ(ReadText(File()), before);
+    EXPECT_TRUE(AtomicFileWriter::TemporariesOf(File()).empty());
+    EXPECT_EQ(LoadAchievements("SkarnholtProgress.data", "BrontovexProgress"), SerializedAchievements{});
 }
 
 TEST_F(SaveLoadManagerTest, ASaveWhoseFolderCannotBeMadeIsAFailure) {
     data.Write("OstreldaData/BrontovexProgress", "a file where the folder belongs");
-    EXPECT_THROW(SaveLoadManager::Save(Progress{}, "SkarnholtProgress.data", "BrontovexProgress"), SaveFileError);
+    EXPECT_THROW(SaveLoadManager::Save(SerializedAchievements{}, "SkarnholtProgress.data", "BrontovexProgress"), SaveFileError);
     EXPECT_EQ(ReadText(data.path() / "OstreldaData" / "BrontovexProgress"), "a file where the folder belongs");
 }
 
 }  // namespace
-}  // namespace brontovex
+}  // namespace framework

@@ -1,8 +1,8 @@
-#include "progress/SaveFileError.h"
+#include "platform/framework/save/SaveFileError.h"
 
-namespace brontovex {
+namespace framework {
 
 SaveFileError::SaveFileError(const std::filesystem::path& path, const std::string& reason)
     : std::runtime_error(path.string() + ": " + reason), path_(path), reason_(reason) {}
 
-}  // namespace brontovex
+}  // namespace framework

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace brontovex {
+namespace framework {
 
 // A save file that could not be written, read or deleted, or whose content is not a save record:
 // what() reads "<path>: <reason>", and the reason of a bad stream gives its byte offset.
@@ -20,4 +20,4 @@ private:
     std::string reason_;
 };
 
-}  // namespace brontovex
+}  // namespace framework

@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/framework/achievements/SerializedAchievement.h"
+#include "platform/framework/save/SaveLibrary.h"
 #include "platform/serialization/TypeIdentity.h"
-#include "progress/SaveLibrary.h"
-#include "progress/SerializedAchievement.h"
 
-namespace brontovex {
+namespace framework {
 
 // The root of the achievements file.
 struct SerializedAchievements {
@@ -19,10 +19,10 @@ struct SerializedAchievements {
     static void Reflect(auto& t) { t.Field("Achievements", &SerializedAchievements::Achievements); }
 };
 
-}  // namespace brontovex
+}  // namespace framework
 
 template <>
-struct nrbf::TypeIdentity<brontovex::SerializedAchievements> {
+struct nrbf::TypeIdentity<framework::SerializedAchievements> {
     static constexpr std::string_view name = "SerializedAchievements";
-    static constexpr std::string_view library = brontovex::kSaveLibrary;
+    static constexpr std::string_view library = framework::kSaveLibrary;
 };

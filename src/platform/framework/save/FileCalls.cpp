@@ -1,11 +1,11 @@
-#include "progress/FileCalls.h"
+#include "platform/framework/save/FileCalls.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
 
-namespace brontovex {
+namespace framework {
 
 int FileCalls::Open(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
 ssize_t FileCalls::Write(int descriptor, const void* data, std::size_t size) { return ::write(descriptor, data, size); }
@@ -19,4 +19,4 @@ FileCalls& FileCalls::System() {
     return calls;
 }
 
-}  // namespace brontovex
+}  // namespace framework

@@ -1,4 +1,4 @@
-#include "progress/AtomicFileWriter.h"
+#include "platform/framework/save/AtomicFileWriter.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -14,11 +14,11 @@
 #include <utility>
 #include <vector>
 
+#include "platform/framework/save/SaveFileError.h"
 #include "platform/serialization/TestFiles.h"
-#include "progress/SaveFileError.h"
 #include "support/TempFolder.h"
 
-namespace brontovex {
+namespace framework {
 namespace {
 
 namespace fs = std::filesystem;
@@ -215,4 +215,4 @@ TEST(AtomicFileWriterTest, ReportsAFolderThatCannotBeSyncedAfterTheReplacement) 
 }
 
 }  // namespace
-}  // namespace brontovex
+}  // namespace framework

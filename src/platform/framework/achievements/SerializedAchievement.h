@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/framework/save/SaveLibrary.h"
 #include "platform/serialization/TypeIdentity.h"
-#include "progress/SaveLibrary.h"
 
-namespace brontovex {
+namespace framework {
 
 // The saved state of one achievement, in the achievements file.
 struct SerializedAchievement {
@@ -24,10 +24,10 @@ struct SerializedAchievement {
     }
 };
 
-}  // namespace brontovex
+}  // namespace framework
 
 template <>
-struct nrbf::TypeIdentity<brontovex::SerializedAchievement> {
+struct nrbf::TypeIdentity<framework::SerializedAchievement> {
     static constexpr std::string_view name = "SerializedAchievement";
-    static constexpr std::string_view library = brontovex::kSaveLibrary;
+    static constexpr std::string_view library = framework::kSaveLibrary;
 };

@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-namespace brontovex {
+namespace framework {
 
 // The system calls with which AtomicFileWriter replaces a file. Each returns what its POSIX call
 // returns and leaves errno set on failure; a test derives from this to make one of them fail.
@@ -23,4 +23,4 @@ public:
     static FileCalls& System();
 };
 
-}  // namespace brontovex
+}  // namespace framework

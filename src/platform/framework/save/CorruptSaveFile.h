@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-namespace brontovex {
+namespace framework {
 
 // Keeps a save file that cannot be read: it is moved beside itself under a new name, so that
 // nothing is lost and the next save does not overwrite it.
@@ -19,4 +19,4 @@ public:
     static void MoveAsideAndLog(const std::string& logPrefix, const std::filesystem::path& file, const std::string& reason);
 };
 
-}  // namespace brontovex
+}  // namespace framework
