@@ -12,7 +12,6 @@
 
 #include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/audio/WavReader.h"
-#include "platform/engine/core/Application.h"
 #include "platform/engine/core/Log.h"
 #include "support/TempFolder.h"
 
@@ -20,6 +19,8 @@ namespace engine {
 namespace {
 
 // The jump sound of the game's assets, encoded with oggenc at quality 2.
+// jump.ogg is jump.wav, a copy of the game's jump sound, encoded with oggenc.
+const std::filesystem::path kJumpWav = std::filesystem::path(BRONTOVEX_TEST_DATA_DIR) / "audio" / "jump.wav";
 const std::filesystem::path kJumpOgg = std::filesystem::path(BRONTOVEX_TEST_DATA_DIR) / "audio" / "jump.ogg";
 
 std::vector<std::uint8_t> Bytes(const std::filesystem::path& file) {
@@ -29,7 +30,7 @@ std::vector<std::uint8_t> Bytes(const std::filesystem::path& file) {
 
 TEST(OggReader, DecodesAClipToTheSoundOfTheWavItWasMadeFrom) {
     const ClipSamples ogg = OggReader::ReadFile(kJumpOgg);
-    const ClipSamples wav = WavReader::ReadFile(Application::assetsRoot() / "audio/jump.wav");
+    const ClipSamples wav = WavReader::ReadFile(kJumpWav);
     EXPECT_EQ(ogg.rate, wav.rate);
     EXPECT_EQ(ogg.channels, wav.channels);
     ASSERT_EQ(ogg.frames(), wav.frames());
