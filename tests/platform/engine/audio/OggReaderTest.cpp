@@ -92,7 +92,7 @@ TEST_F(OggClipTest, AnOggAssetPlaysAsAClipAndABrokenOneIsSilentWithAnErrorNaming
     assets.Write("ogg-clip-test/broken.ogg", "not a sound");
     const AudioClip jump = AudioClip::Load("ogg-clip-test/Jump.OGG");
     ASSERT_NE(jump.samples(), nullptr);
-    EXPECT_EQ(jump.samples()->rate, 11025);
+    EXPECT_EQ(jump.samples()->rate, WavReader::ReadFile(kJumpWav).rate);
     EXPECT_EQ(AudioClip::Load("ogg-clip-test/./Jump.OGG"), jump) << "one asset per file";
 
     LogCapture log;
