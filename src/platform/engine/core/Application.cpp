@@ -18,7 +18,7 @@ std::filesystem::path Application::assetsRoot() {
     std::error_code unknown;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", unknown);
     if (!unknown) {
-        const std::filesystem::path installed = program.parent_path().parent_path() / "share" / "brontovex" / "assets";
+        std::filesystem::path installed = program.parent_path().parent_path() / "share" / "brontovex" / "assets";
         if (std::filesystem::is_directory(installed, unknown)) return installed;
     }
     return BRONTOVEX_SOURCE_ASSETS_DIR;
