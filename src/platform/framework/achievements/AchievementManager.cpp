@@ -61,6 +61,7 @@ void AchievementManager::SaveAchievements() {
         return;
     }
     std::vector<AchievementState> states;
+    states.reserve(achievements_.size());
     for (const Achievement& a : achievements_) states.push_back({a.AchievementID, a.UnlockedStatus, a.ProgressCurrent});
     store_->Save(DetermineSaveFileName(), _saveFolderName, states);
 }
