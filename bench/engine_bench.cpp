@@ -117,6 +117,7 @@ void BM_TriggerOverlaps(benchmark::State& state) {
     std::vector<Transform*> movers;
     for (int i = 0; i < 200; ++i) {
         GameObject& trigger = engine.CreateObject("Trigger");
+        // NOLINTNEXTLINE(bugprone-integer-division): the row of a grid, remainder dropped on purpose
         trigger.transform().set_position({static_cast<float>(i % 20) * 10.f, static_cast<float>(i / 20) * 10.f, 0.f});
         auto& box = trigger.AddComponent<BoxCollider2D>();
         box.isTrigger = true;
@@ -125,6 +126,7 @@ void BM_TriggerOverlaps(benchmark::State& state) {
     }
     for (int i = 0; i < 1000; ++i) {
         GameObject& body = engine.CreateObject("Body");
+        // NOLINTNEXTLINE(bugprone-integer-division): the row of a grid, remainder dropped on purpose
         body.transform().set_position({static_cast<float>(i % 50) * 4.f, static_cast<float>(i / 50) * 5.f, 0.f});
         auto& rb = body.AddComponent<Rigidbody2D>();
         rb.bodyType = RigidbodyType2D::Kinematic;
@@ -152,6 +154,7 @@ void BM_SideBySideColliders(benchmark::State& state) {
         Engine engine;
         for (std::int64_t i = 0; i < count; ++i) {
             GameObject& tile = engine.CreateObject("Tile");
+            // NOLINTNEXTLINE(bugprone-integer-division): the row of a grid, remainder dropped on purpose
             tile.transform().set_position({static_cast<float>(i % 1000), static_cast<float>(i / 1000) * 4.f, 0.f});
             tile.AddComponent<BoxCollider2D>();
         }
