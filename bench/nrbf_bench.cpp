@@ -44,8 +44,8 @@ brontovex::Progress Levels(int levels) {
         for (std::size_t j = 0; j < stars.size(); ++j) stars[j] = (i + static_cast<int>(j)) % 3 == 0;
         std::string number = std::to_string(i);
         if (number.size() < 3) number.insert(0, 3 - number.size(), '0');
-        scenes.push_back(brontovex::SceneProgress{"Level" + number, i < levels * 2 / 5, i <= levels * 2 / 5,
-                                                  brontovex::StarFlags(stars.begin(), stars.end())});
+        scenes.emplace_back(brontovex::SceneProgress{"Level" + number, i < levels * 2 / 5, i <= levels * 2 / 5,
+                                                     brontovex::StarFlags(stars.begin(), stars.end())});
     }
     return progress;
 }

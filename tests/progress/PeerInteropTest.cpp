@@ -62,7 +62,7 @@ public:
             std::vector<bool> stars(Chance(0.02) ? 65 + Below(100) : Below(8));
             for (auto&& star : stars) star = Chance(0.5);
             SceneProgress scene{Name(), Chance(0.5), Chance(0.5), StarFlags(stars.begin(), stars.end())};
-            scenes.push_back(std::move(scene));
+            scenes.emplace_back(std::move(scene));
         }
         return progress;
     }

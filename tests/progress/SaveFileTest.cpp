@@ -42,7 +42,7 @@ Write Byte(std::uint8_t value) {
 Write Nothing() {
     return [](StreamBuilder&) {};
 }
-Write ClassInfo(std::string name) {
+Write ClassInfo(const std::string& name) {
     return [name](StreamBuilder& b) { b.Text(name).Int32(2); };
 }
 
@@ -149,10 +149,10 @@ std::vector<Refusal> Refusals() {
         std::erase_if(list, [&](const Member& m) { return m.name == name; });
         return list;
     };
-    const auto replacing = [&](const std::string& name, Member member) {
+    const auto replacing = [&](const std::string& name, const Member& member) {
         auto list = members;
         for (Member& m : list)
-            if (m.name == name) m = std::move(member);
+            if (m.name == name) m = member;
         return list;
     };
     const Write star = [](StreamBuilder& b) { b.Reference(5); };
@@ -302,7 +302,7 @@ TEST_F(SaveFileOnDiskTest, RefusesAFolderAFileOverTheLimitAndAFileThatHoldsNoRec
 TEST_F(SaveFileOnDiskTest, WritesNothingForARecordItCannotEncode) {
     folder.Write("save.binary", "previous");
     Progress progress;
-    progress.Scenes.emplace().push_back(SceneProgress{"bad \xC3", false, false, {}});
+    progress.Scenes.emplace().emplace_back(SceneProgress{"bad \xC3", false, false, {}});
     EXPECT_THROW(SaveRecordFile::Write(file, progress), framework::SaveFileError);
     EXPECT_EQ(nrbf::testing::ReadText(file), "previous");
     EXPECT_TRUE(framework::AtomicFileWriter::TemporariesOf(file).empty());
@@ -311,7 +311,7 @@ TEST_F(SaveFileOnDiskTest, WritesNothingForARecordItCannotEncode) {
 TEST_F(SaveFileOnDiskTest, ReadsBackWhatItWrote) {
     Progress progress;
     progress.MaximumLives = 3;
-    progress.Scenes.emplace().push_back(SceneProgress{"Höhle", true, false, {false, true}});
+    progress.Scenes.emplace().emplace_back(SceneProgress{"Höhle", true, false, {false, true}});
     // More stars than a level holds in place, read in one pass and through the graph.
     StarFlags many(100);
     many.Set(64);

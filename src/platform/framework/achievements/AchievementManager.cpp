@@ -65,7 +65,7 @@ void AchievementManager::LoadSavedAchievements() {
 
 void AchievementManager::SaveAchievements() {
     SerializedAchievements record;
-    record.Achievements.emplace();
+    record.Achievements.emplace().reserve(achievements_.size());
     for (const Achievement& a : achievements_) record.Achievements->push_back({a.AchievementID, a.UnlockedStatus, a.ProgressCurrent});
     try {
         SaveLoadManager::Save(record, DetermineSaveFileName(), _saveFolderName);

@@ -1,7 +1,7 @@
 #include "platform/framework/save/AtomicFileWriter.h"
 
 #include <fcntl.h>
-#include <signal.h>
+#include <signal.h>  // NOLINT(modernize-deprecated-headers): kill() is POSIX, declared here and not in <csignal>
 #include <unistd.h>
 
 #include <algorithm>
