@@ -3,6 +3,7 @@
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/scene/AssetStore.h"
 #include "platform/engine/scene/PathText.h"
+#include "platform/engine/scene/SourceFileRecorder.h"
 
 namespace engine {
 
@@ -56,6 +57,8 @@ std::filesystem::path LoadContext::ResolveAssetPath(const std::string& path) con
     std::error_code unreadable;
     const std::filesystem::path besideFile = file_.parent_path() / path;
     if (std::filesystem::exists(besideFile, unreadable)) return besideFile;
+    // Looked for and not there: a file created there later changes what this load would read.
+    SourceFileRecorder::Record(besideFile);
     return engine_.assetsRoot() / path;
 }
 

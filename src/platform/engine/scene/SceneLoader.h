@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ struct LoadedSceneData {
     std::filesystem::path file;
     std::vector<std::unique_ptr<GameObject>> roots;
     std::map<std::string, GameObject*> ids;
+    // Every file the load read: the scene file, its prefabs and graphs, and theirs.
+    std::set<std::filesystem::path> sourceFiles;
 };
 
 // Reads scene and prefab files. Everything is checked before anything joins a scene: a fault
