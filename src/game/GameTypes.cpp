@@ -10,6 +10,7 @@
 #include "flow/FlowTypes.h"
 #include "platform/engine/input/InputScenarioSteps.h"
 #include "platform/engine/scenario/EngineScenarioSteps.h"
+#include "platform/engine/scenario/ToolScenarioSteps.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/ui/UIScenarioSteps.h"
 #include "platform/framework/FrameworkTypes.h"
@@ -49,6 +50,7 @@ void RegisterAllTypes(engine::ComponentRegistry& registry) {
 void RegisterAllScenarioSteps(engine::ScenarioExtensions& extensions) {
     engine::RegisterEngineScenarioSteps(extensions);
     engine::RegisterInputScenarioSteps(extensions);
+    engine::RegisterToolScenarioSteps(extensions);
     engine::RegisterUIScenarioSteps(extensions);
     framework::RegisterFrameworkScenarioSteps(extensions);
     RegisterProgressAndAdsScenarioSteps(extensions);
