@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "ContactSheet.h"
-#include "LiveReload.h"
+#include "DesignerTools.h"
 #include "PlayRun.h"
 #include "PlaySession.h"
 #include "Replay.h"
@@ -33,8 +33,7 @@ int RunHeadless(const PlayOptions& options, std::ostream& out, std::ostream& err
         engine::DebugDraw::SetEnabled(options.debugDraw);
         options.ads.Apply();
         auto session = std::make_unique<PlaySession>(seed, scene);
-        std::optional<LiveReload> reload;
-        if (options.watch) reload.emplace();
+        DesignerTools tools(options.watch, session->engine().assetsRoot(), out);
         if (options.pngDir) std::filesystem::create_directories(*options.pngDir);
         ContactSheet sheet(frames);
         Replay recording{BRONTOVEX_VERSION, seed, scene ? scene->string() : std::string(), {}};
@@ -44,9 +43,8 @@ int RunHeadless(const PlayOptions& options, std::ostream& out, std::ostream& err
         for (std::int64_t frame = 0; frame < frames && !engine::Application::quitRequested(); ++frame, ++played) {
             const engine::InputFrame input = options.replay ? replay.frames[static_cast<std::size_t>(frame)] : engine::InputFrame{};
             if (options.record) recording.frames.push_back(input);
-            session->Step(input);
-            if (reload) reload->Update(session);
-            const engine::Image& picture = session->Render();
+            tools.Step(session, input);
+            const engine::Image& picture = tools.Render(*session);
             if (options.pngDir && frame % options.pngEvery == 0) {
                 std::ostringstream name;
                 name << "frame-" << std::setw(6) << std::setfill('0') << frame << ".png";
@@ -54,7 +52,7 @@ int RunHeadless(const PlayOptions& options, std::ostream& out, std::ostream& err
             }
             if (options.contactSheet && sheet.Wants(frame)) sheet.Add(picture);
             // Edits are made in real time, so a watching run keeps to 60 frames a second.
-            if (reload)
+            if (options.watch)
                 std::this_thread::sleep_until(started +
                                               std::chrono::duration<double>(static_cast<double>(frame + 1) * PlaySession::kFrameTime));
         }
@@ -62,7 +60,7 @@ int RunHeadless(const PlayOptions& options, std::ostream& out, std::ostream& err
         if (options.record) recording.Save(*options.record);
 
         out << "played " << played << " frames headless";
-        if (reload && played != session->framesRun()) out << " (" << session->framesRun() << " since the last reload)";
+        if (options.watch && played != session->framesRun()) out << " (" << session->framesRun() << " since the last reload)";
         if (options.pngDir) out << "; frames in " << std::filesystem::absolute(*options.pngDir).string();
         if (options.contactSheet) out << "; contact sheet " << std::filesystem::absolute(*options.contactSheet).string();
         out << '\n';
