@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "PlaySession.h"
@@ -139,6 +141,52 @@ TEST_F(LiveReloadTest, AnEditOfAnyFileTheSceneReadRestartsItWithTheChange) {
         EXPECT_EQ(StateOfRaptor(), c.raptorState);
         EXPECT_EQ(reload_.error(), "");
     }
+}
+
+TEST_F(LiveReloadTest, AnEditedMapRestartsTheSceneWithItsNewObjectAndItsTilesetAndPicturesAreWatched) {
+    // The shipped sample map, copied with the layer table into an assets folder of the test's own,
+    // since maps are found under the assets root only.
+    const std::filesystem::path shipped = engine::Application::assetsRoot();
+    const std::filesystem::path maps = shipped / "maps";
+    std::filesystem::create_directories(level_.path() / "maps" / "sample");
+    std::filesystem::copy_file(shipped / "layers.json", level_.path() / "layers.json");
+    struct RestoreAssets {
+        std::optional<std::string> previous;
+        ~RestoreAssets() {
+            if (previous) ::setenv("BRONTOVEX_ASSETS_DIR", previous->c_str(), 1);
+            else ::unsetenv("BRONTOVEX_ASSETS_DIR");
+        }
+    } restoreAssets{std::getenv("BRONTOVEX_ASSETS_DIR") ? std::optional<std::string>(std::getenv("BRONTOVEX_ASSETS_DIR")) : std::nullopt};
+    ::setenv("BRONTOVEX_ASSETS_DIR", level_.path().c_str(), 1);
+    std::filesystem::copy(maps / "sample", level_.path() / "maps" / "sample", std::filesystem::copy_options::recursive);
+    std::filesystem::copy_file(maps / "sample.tmj", level_.path() / "maps" / "sample.tmj");
+    const std::string mapText = [&] {
+        std::ifstream in(maps / "sample.tmj", std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    }();
+    session_.reset();
+    scene_ = level_.Write("map_level.json", R"({ "scene": "MapLevel", "objects": [
+      { "id": "level", "name": "Level", "components": [ { "type": "TiledMap", "fields": { "map": "maps/sample.tmj" } } ] } ] })");
+    session_ = std::make_unique<PlaySession>(7, scene_);
+    Play(10);
+    const auto watched = [&](const char* relative) {
+        return reload_.watchedFiles().contains(std::filesystem::absolute(level_.path() / relative).lexically_normal());
+    };
+    for (const char* file :
+         {"map_level.json", "maps/sample.tmj", "maps/sample/ground.tsj", "maps/sample/ground.png", "maps/sample/deco.png"})
+        EXPECT_TRUE(watched(file)) << file;
+    ASSERT_NE(Find("Level/Objects/Flag"), nullptr);
+    ASSERT_EQ(Find("Level/Objects/Beacon"), nullptr);
+
+    level_.Write("maps/sample.tmj", Replaced(mapText, R"("objects":[)", R"("objects":[
+    { "height": 0, "id": 9, "name": "Beacon", "point": true, "rotation": 0, "type": "maps/sample/marker.json", "visible": true,
+      "width": 0, "x": 200, "y": 96 },)"));
+    EXPECT_EQ(Play(1), LiveReload::Result::Reloaded);
+    EXPECT_NE(Find("Level/Objects/Beacon"), nullptr);
+    EXPECT_NE(Find("Level/Objects/Flag"), nullptr);
+    session_.reset();
 }
 
 TEST_F(LiveReloadTest, TheRestartedSceneRunsAsAFreshStartWithTheSameSeed) {
