@@ -14,8 +14,8 @@ namespace brontovex {
 LiveReload::LiveReload(int pollEveryFrames) : pollEveryFrames_(pollEveryFrames < 1 ? 1 : pollEveryFrames) {}
 
 LiveReload::Result LiveReload::Update(std::unique_ptr<PlaySession>& session) {
-    FollowActiveScene(*session);
     if (calls_++ % pollEveryFrames_ != 0) return Result::Unchanged;
+    FollowActiveScene(*session);
     if (!watcher_.Changed()) return Result::Unchanged;
     return Reload(session);
 }
@@ -23,6 +23,7 @@ LiveReload::Result LiveReload::Update(std::unique_ptr<PlaySession>& session) {
 LiveReload::Result LiveReload::Reload(std::unique_ptr<PlaySession>& session) {
     const std::filesystem::path sceneFile = session->engine().scenes().activeScene().path();
     if (sceneFile.empty()) return Result::Unchanged;
+    const std::filesystem::path startFile = session->startSceneFile();
     const std::uint64_t seed = session->seed();
     std::set<std::filesystem::path> readOnTheSide;
     try {
@@ -33,6 +34,7 @@ LiveReload::Result LiveReload::Reload(std::unique_ptr<PlaySession>& session) {
         engine::SourceFileRecorder recorder;
         try {
             (void)engine::SceneLoader::LoadSceneFile(sceneFile, probe);
+            if (startFile != sceneFile) (void)engine::SceneLoader::LoadSceneFile(startFile, probe);
         } catch (...) {
             readOnTheSide = recorder.files();
             throw;
@@ -47,7 +49,11 @@ LiveReload::Result LiveReload::Reload(std::unique_ptr<PlaySession>& session) {
         return Result::Failed;
     }
     session.reset();
-    session = std::make_unique<PlaySession>(seed, sceneFile);
+    // A scene reached from another starts where the game began, so that what the first scene
+    // keeps across scene loads (the game and sound managers) is there as it was; no frame runs
+    // in between.
+    session = std::make_unique<PlaySession>(seed, startFile);
+    if (sceneFile != startFile) session->engine().scenes().LoadSceneFile(sceneFile);
     error_.clear();
     sceneFiles_.clear();
     FollowActiveScene(*session);

@@ -43,6 +43,7 @@ PlaySession::PlaySession(std::uint64_t seed, const std::optional<std::filesystem
         if (names.empty()) throw std::runtime_error("the scene list is empty");
         engine_.scenes().LoadSceneNow(names.front());
     }
+    startSceneFile_ = engine_.scenes().activeScene().path();
 }
 
 void PlaySession::Step(const engine::InputFrame& input) {

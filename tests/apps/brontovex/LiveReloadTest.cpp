@@ -189,6 +189,27 @@ TEST_F(LiveReloadTest, AnEditedMapRestartsTheSceneWithItsNewObjectAndItsTilesetA
     session_.reset();
 }
 
+TEST_F(LiveReloadTest, ASceneTheGameMovedOnToRestartsAfterTheFirstSceneWithTheManagersTheFirstKeeps) {
+    session_.reset();
+    const std::filesystem::path start = level_.Write("start.json", R"({ "scene": "Start", "objects": [
+      { "id": "manager", "name": "Keeper", "components": [ { "type": "GameManager" } ] } ] })");
+    level_.Write("scene.json",
+                 Replaced(kScene, R"({ "id": "manager", "name": "GameManager", "components": [ { "type": "GameManager" } ] },)", ""));
+    session_ = std::make_unique<PlaySession>(7, start);
+    Play(5);
+    session_->engine().scenes().LoadSceneFile(scene_);
+    Play(20);
+    ASSERT_NE(Find("Keeper"), nullptr);
+
+    level_.Write("idle.json", R"({ "entry": "Guard", "states": [ { "name": "Guard" } ] })");
+    ASSERT_EQ(Play(1), LiveReload::Result::Reloaded);
+    EXPECT_EQ(session_->engine().scenes().activeScene().name(), "Reload");
+    EXPECT_EQ(session_->framesRun(), 0);
+    EXPECT_NE(Find("Keeper"), nullptr);
+    Play(1);
+    EXPECT_EQ(StateOfRaptor(), "Guard");
+}
+
 TEST_F(LiveReloadTest, TheRestartedSceneRunsAsAFreshStartWithTheSameSeed) {
     Play(45);
     level_.Write("idle.json", R"({ "entry": "Idle", "states": [ { "name": "Idle" } ], "nodes": [] })");
