@@ -104,7 +104,9 @@ std::optional<int> ParseCommandLine(const std::vector<std::string>& args, Comman
         "--data-dir", dataDir,
         "Folder of saves and settings (default: $BRONTOVEX_DATA_DIR, else $XDG_DATA_HOME/brontovex, else ~/.local/share/brontovex)");
     playCommand->add_option("--scene", scene, "Scene file to play instead of the first scene of the scene list");
-    playCommand->add_option("--frames", frames, "Frames to run at 60 a second, then quit; 0: until the window closes (headless: 300)")
+    playCommand
+        ->add_option("--frames", frames,
+                     "Frames to run at 60 a second, then quit; 0: until the window closes (headless: 300, with --watch: until stopped)")
         ->check(WholeNumberIn(0, 100'000'000))
         ->capture_default_str();
     playCommand->add_flag("--headless", play.headless, "Run without a window, as fast as possible (chosen when no display opens)");
@@ -121,7 +123,12 @@ std::optional<int> ParseCommandLine(const std::vector<std::string>& args, Comman
         ->capture_default_str();
     playCommand->add_flag("--fullscreen", play.fullscreen, "Window: start full screen (F11 or Alt+Enter toggles)");
     playCommand->add_flag("!--no-vsync", play.vsync, "Window: present without waiting for the display's refresh (default: vsync on)");
-    playCommand->add_flag("--debug-draw", play.debugDraw, "Draw debug shapes over the game");
+    playCommand->add_flag("--debug-draw", play.debugDraw,
+                          "Start with the debug overlay on: colliders, bounds, arenas, spawn points, AI states, camera dead zone, "
+                          "frame times (F3 toggles it in the window)");
+    playCommand->add_flag("--watch", play.watch,
+                          "Headless: restart the scene when a scene, prefab, map or AI graph file it was loaded from changes, at 60 "
+                          "frames a second in real time (the window always does, F5 at once)");
     playCommand->add_option("--inject-key", injected,
                             "Hold KEY from frame FROM to frame TO, as KEY:FROM-TO (repeatable; for automated checks)");
     playCommand->add_option(
@@ -131,9 +138,15 @@ std::optional<int> ParseCommandLine(const std::vector<std::string>& args, Comman
         playCommand->add_option_function<std::string>(
             name, [&ads, name](const std::string& v) { ads[name] = v; }, std::string("Simulated advertising: ") + AdsRunOptions::Usage);
 
+    playCommand->footer(
+        "Window keys: F3 debug overlay, F5 reload the scene now, F9 print the object tree as JSON, F12 screenshot into the data "
+        "folder's screenshots/, F11 or Alt+Enter full screen.");
+
     CLI::App* simCommand = app.add_subcommand(
         "sim", "Run a scenario (or a replay file) headless; exit 0, 1 when an expectation failed, 2 when the file is invalid");
     simCommand->add_option("FILE", options.sim.file, "Scenario JSON file, or a replay file written by play --record")->required();
+    simCommand->add_flag("--dump-tree", options.sim.dumpTree,
+                         "After the last frame, print the running scene's object tree as JSON: {\"frame\":F,\"tree\":...}");
 
     std::vector<std::string> arguments = args;
     // `play` is the command when none is given.
@@ -155,6 +168,9 @@ std::optional<int> ParseCommandLine(const std::vector<std::string>& args, Comman
         if (!record.empty()) play.record = record;
         if (!replay.empty()) play.replay = replay;
         if (play.record && play.replay) throw CLI::ValidationError("--record", "cannot be combined with --replay");
+        // A reload starts the scene again, which a recorded run could not reproduce.
+        if (play.watch && (play.record || play.replay))
+            throw CLI::ValidationError("--watch", "cannot be combined with --record or --replay");
         for (const std::string& key : injected) play.injectedKeys.push_back(ParseInjectedKey(key));
         for (const std::string& touch : injectedTouches) play.injectedTouches.push_back(ParseInjectedTouch(touch));
         for (const auto& [name, value] : ads) {

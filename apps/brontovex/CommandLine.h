@@ -42,6 +42,11 @@ struct PlayOptions {
     bool fullscreen = false;
     bool vsync = true;
     bool debugDraw = false;
+    // Headless: restart the scene when a file it was loaded from changes (the window always does,
+    // unless a run is recorded or replayed).
+    bool watch = false;
+    // After the last frame, print the object tree as one JSON line (sim of a replay file).
+    bool dumpTree = false;
     std::vector<InjectedKey> injectedKeys;
     std::vector<InjectedTouch> injectedTouches;
     AdsRunOptions ads;
@@ -49,6 +54,8 @@ struct PlayOptions {
 
 struct SimOptions {
     std::filesystem::path file;
+    // Print the running scene's object tree as JSON after the last frame.
+    bool dumpTree = false;
 };
 
 struct CommandLine {

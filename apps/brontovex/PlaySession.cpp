@@ -34,7 +34,7 @@ private:
 }  // namespace
 
 PlaySession::PlaySession(std::uint64_t seed, const std::optional<std::filesystem::path>& scene)
-    : engine_(engine::EngineOptions{seed}), renderer_(engine_.assetsRoot()) {
+    : seed_(seed), engine_(engine::EngineOptions{seed}), renderer_(engine_.assetsRoot()) {
     RegisterAllTypes(engine_.registry());
     engine::Input::Reset();
     if (scene) engine_.scenes().LoadSceneFile(*scene);
@@ -43,6 +43,7 @@ PlaySession::PlaySession(std::uint64_t seed, const std::optional<std::filesystem
         if (names.empty()) throw std::runtime_error("the scene list is empty");
         engine_.scenes().LoadSceneNow(names.front());
     }
+    startSceneFile_ = engine_.scenes().activeScene().path();
 }
 
 void PlaySession::Step(const engine::InputFrame& input) {

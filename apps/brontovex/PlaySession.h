@@ -26,10 +26,15 @@ public:
     // place, rotation and scale, the frame and the game time, bit for bit.
     std::uint64_t StateHash();
     engine::Engine& engine() { return engine_; }
+    std::uint64_t seed() const { return seed_; }
+    // The file of the scene the session started in.
+    const std::filesystem::path& startSceneFile() const { return startSceneFile_; }
     std::int64_t framesRun() const { return framesRun_; }
 
 private:
+    std::uint64_t seed_;
     engine::Engine engine_;
+    std::filesystem::path startSceneFile_;
     engine::Renderer renderer_;
     engine::Image frame_{engine::Renderer::kWidth, engine::Renderer::kHeight};
     std::int64_t framesRun_ = 0;

@@ -10,6 +10,7 @@
 
 #include "AudioDevice.h"
 #include "DataFolderBindings.h"
+#include "DesignerTools.h"
 #include "FixedStepClock.h"
 #include "Letterbox.h"
 #include "PlayRun.h"
@@ -46,6 +47,15 @@ void PushKey(const std::string& name, bool down) {
     event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
     event.key.keysym.scancode = SDL_GetScancodeFromName(name.c_str());
     SDL_PushEvent(&event);
+}
+
+std::optional<engine::Vector3> HeroPosition(PlaySession& session) {
+    std::optional<engine::Vector3> position;
+    session.engine().ForEachActiveObject([&](engine::GameObject& o) {
+        if (o.name() == "Hero") position = o.transform().position();
+        return !position;
+    });
+    return position;
 }
 
 class Window {
@@ -168,14 +178,11 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
         engine::DebugDraw::SetEnabled(options.debugDraw);
         options.ads.Apply();
         const engine::InputBindings bindings = LoadDataFolderBindings(err);
-        PlaySession session(seed, scene);
+        auto session = std::make_unique<PlaySession>(seed, scene);
+        // A recorded or replayed run must stay one run from its start.
+        DesignerTools tools(!options.record && !options.replay, session->engine().assetsRoot(), out);
         Replay recording{BRONTOVEX_VERSION, seed, scene ? scene->string() : std::string(), {}};
-        engine::GameObject* hero = nullptr;
-        session.engine().ForEachActiveObject([&](engine::GameObject& o) {
-            if (o.name() == "Hero") hero = &o;
-            return hero == nullptr;
-        });
-        const engine::Vector3 heroStart = hero ? hero->transform().position() : engine::Vector3{};
+        const std::optional<engine::Vector3> heroStart = HeroPosition(*session);
 
         AudioDevice speakers(err);
         engine::AudioOutput sound([&speakers](std::span<const float> samples) { speakers.Queue(samples); });
@@ -186,7 +193,7 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
         bool mouseHeld = false;
         engine::Vector2 mouseAt;
         bool running = true, paused = false;
-        std::int64_t presented = 0;
+        std::int64_t presented = 0, stepsRun = 0;
         double firstPresentedMs = 0.0;
         auto last = std::chrono::steady_clock::now();
         while (running) {
@@ -196,7 +203,8 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
                     const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
                     if (e.key.keysym.scancode == SDL_SCANCODE_F11 || (alt && e.key.keysym.scancode == SDL_SCANCODE_RETURN))
                         window->ToggleFullscreen();
-                    else keysHeld.insert(SDL_GetScancodeName(e.key.keysym.scancode));
+                    else if (!tools.HandleKey(SDL_GetScancodeName(e.key.keysym.scancode), session))
+                        keysHeld.insert(SDL_GetScancodeName(e.key.keysym.scancode));
                 } else if (e.type == SDL_KEYUP) keysHeld.erase(SDL_GetScancodeName(e.key.keysym.scancode));
                 // Mouse events SDL makes up from touches are left out: the touches count themselves.
                 else if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
@@ -225,7 +233,7 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
             last = now;
             const int steps = paused ? 0 : clock.Advance(elapsed);
             for (int i = 0; i < steps && running; ++i) {
-                const std::int64_t frame = session.framesRun();
+                const std::int64_t frame = stepsRun;
                 for (const InjectedKey& key : options.injectedKeys) {
                     if (frame == key.from) PushKey(key.key, true);
                     if (frame == key.to + 1) PushKey(key.key, false);
@@ -248,11 +256,12 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
                 window->ReadControllers(raw);
                 const engine::InputFrame input = options.replay ? replay.frames[static_cast<std::size_t>(frame)] : bindings.Evaluate(raw);
                 if (options.record) recording.frames.push_back(input);
-                session.Step(input);
-                if (speakers.open()) sound.Advance(session.engine(), PlaySession::kFrameTime);
-                if ((frames > 0 && session.framesRun() >= frames) || engine::Application::quitRequested()) running = false;
+                ++stepsRun;
+                tools.Step(session, input);
+                if (speakers.open()) sound.Advance(session->engine(), PlaySession::kFrameTime);
+                if ((frames > 0 && stepsRun >= frames) || engine::Application::quitRequested()) running = false;
             }
-            window->Present(session.Render());
+            window->Present(tools.Render(*session));
             if (presented++ == 0) {
                 firstPresentedMs = MillisecondsSinceStart();
                 window->StartControllers();
@@ -266,14 +275,12 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
             }
         }
         if (options.record) recording.Save(*options.record);
-        out << "window: ran " << session.framesRun() << " frames, presented " << presented << ", first after " << std::fixed
-            << std::setprecision(1) << firstPresentedMs << " ms" << std::defaultfloat;
-        if (hero) {
-            const engine::Vector3 p = hero->transform().position();
-            out << "; Hero from (" << heroStart.x << ", " << heroStart.y << ") to (" << p.x << ", " << p.y << ")";
-        }
+        out << "window: ran " << stepsRun << " frames, presented " << presented << ", first after " << std::fixed << std::setprecision(1)
+            << firstPresentedMs << " ms" << std::defaultfloat;
+        if (const std::optional<engine::Vector3> heroEnd = HeroPosition(*session); heroStart && heroEnd)
+            out << "; Hero from (" << heroStart->x << ", " << heroStart->y << ") to (" << heroEnd->x << ", " << heroEnd->y << ")";
         out << '\n';
-        PrintStateHashIfReplayed(options, session, out);
+        PrintStateHashIfReplayed(options, *session, out);
         return 0;
     } catch (const std::exception& e) {
         err << "brontovex: " << e.what() << '\n';

@@ -12,8 +12,10 @@
 #include "StartClock.h"
 #include "game/GameTypes.h"
 #include "platform/engine/input/Input.h"
+#include "platform/engine/scenario/ScenarioContext.h"
 #include "platform/engine/scenario/ScenarioExtensions.h"
 #include "platform/engine/scenario/ScenarioRunner.h"
+#include "platform/engine/scene/ObjectTreeJson.h"
 
 namespace {
 
@@ -22,10 +24,15 @@ int RunSim(const brontovex::SimOptions& sim) {
         brontovex::PlayOptions replay;
         replay.headless = true;
         replay.replay = sim.file;
+        replay.dumpTree = sim.dumpTree;
         return brontovex::RunHeadless(replay, std::cout, std::cerr);
     }
     engine::ScenarioExtensions extensions;
     brontovex::RegisterAllScenarioSteps(extensions);
+    if (sim.dumpTree)
+        extensions.AddFinisher([](engine::ScenarioContext& context) {
+            context.Emit({{"tree", engine::ObjectTreeJson::Write(context.engine())}});
+        });
     engine::Input::Reset();
     const engine::ScenarioRunner runner(extensions, brontovex::RegisterAllTypes);
     return runner.Run(sim.file, std::cout, std::cerr);

@@ -8,6 +8,7 @@
 #include "flow/FlowTypes.h"
 #include "platform/engine/input/InputScenarioSteps.h"
 #include "platform/engine/scenario/EngineScenarioSteps.h"
+#include "platform/engine/scenario/ToolScenarioSteps.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/ui/UIScenarioSteps.h"
 #include "platform/framework/FrameworkTypes.h"
@@ -43,6 +44,7 @@ void RegisterAllTypes(engine::ComponentRegistry& registry) {
 void RegisterAllScenarioSteps(engine::ScenarioExtensions& extensions) {
     engine::RegisterEngineScenarioSteps(extensions);
     engine::RegisterInputScenarioSteps(extensions);
+    engine::RegisterToolScenarioSteps(extensions);
     engine::RegisterUIScenarioSteps(extensions);
     framework::RegisterFrameworkScenarioSteps(extensions);
     RegisterProgressAndAdsScenarioSteps(extensions);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Ref.h"
@@ -48,6 +50,13 @@ public:
 
     bool SpawnerStatus() const { return spawnerStatus; }
     float TimeToFireball() const { return timeToFireball; }
+    // The points fireballs start from (for the debug overlay); a point not set is left out.
+    std::vector<const engine::GameObject*> SpawnPoints() const {
+        std::vector<const engine::GameObject*> points;
+        for (const engine::GameObject* point : {topSpawner.get(), bottomSpawner.get()})
+            if (point) points.push_back(point);
+        return points;
+    }
 
 protected:
     // The default: the hero's x (the level manager's first player) plus fireballOffset, at the

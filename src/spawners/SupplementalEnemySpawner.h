@@ -56,6 +56,13 @@ public:
     void SetSpawnerStatus(bool status) { spawnerStatus = status; }
     bool SpawnerStatus() const { return spawnerStatus; }
     float TimeUntilNextSpawn() const { return timeUntilNextSpawn; }
+    // The points enemies appear at (for the debug overlay); a point not set is left out.
+    std::vector<const engine::GameObject*> SpawnPoints() const {
+        std::vector<const engine::GameObject*> points;
+        for (const engine::GameObject* point : {topSpawn.get(), bottomSpawn.get(), leftUpperSpawn.get(), rightUpperSpawn.get()})
+            if (point) points.push_back(point);
+        return points;
+    }
 
     // A new large wave, not started: the caller starts it on a component of its own, which owns
     // it. One enemy of enemyPrefabs at leftUpperSpawn, 0.3 s later one at rightUpperSpawn (each

@@ -40,6 +40,18 @@ TEST(CommandLineTest, PlayIsTheDefaultAndTakesBothValueSpellings) {
     EXPECT_EQ(sim.options.sim.file, "a.json");
 }
 
+TEST(CommandLineTest, TheDesignerToolsAreAskedForByFlagsAndTheirKeysAreInTheHelp) {
+    const Parsed play = Parse({"--headless", "--watch", "--debug-draw"});
+    ASSERT_FALSE(play.status) << play.err;
+    EXPECT_TRUE(play.options.play.watch);
+    EXPECT_TRUE(play.options.play.debugDraw);
+    EXPECT_FALSE(Parse({"--headless"}).options.play.watch);
+    const Parsed sim = Parse({"sim", "a.json", "--dump-tree"});
+    ASSERT_FALSE(sim.status) << sim.err;
+    EXPECT_TRUE(sim.options.sim.dumpTree);
+    EXPECT_THAT(Parse({"play", "--help"}).out, HasSubstr("F3 debug overlay, F5 reload the scene now, F9 print the object tree"));
+}
+
 TEST(CommandLineTest, InjectedKeysAndTouchesHoldFromFrameToFrame) {
     const Parsed p = Parse({"--inject-key", "Left Shift:3-9", "--inject-touch", "112.5,230:10-150", "--inject-touch", "0,0:4-4"});
     ASSERT_FALSE(p.status) << p.err;
@@ -77,6 +89,8 @@ TEST(CommandLineTest, ABadArgumentIsOneLineNamingTheProgramAndTheRange) {
         {{"--png-every=0"}, "brontovex: --png-every: value 0 is out of range 1..100000000\n"},
         {{"--frames", "ten"}, "brontovex: --frames: value 'ten' is not a whole number\n"},
         {{"--record", "a", "--replay", "b"}, "brontovex: --record: cannot be combined with --replay\n"},
+        {{"--watch", "--record", "a"}, "brontovex: --watch: cannot be combined with --record or --replay\n"},
+        {{"--replay", "b", "--watch"}, "brontovex: --watch: cannot be combined with --record or --replay\n"},
         {{"--inject-key", "Right:9-3"}, "brontovex: --inject-key: 'Right:9-3' is not KEY:FROM-TO"},
         {{"--inject-touch", "480,10:1-2"}, "brontovex: --inject-touch: '480,10:1-2' is not X,Y:FROM-TO"},
         {{"--inject-touch", "10:1-2"}, "brontovex: --inject-touch: '10:1-2' is not X,Y:FROM-TO"},

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -22,6 +23,9 @@ public:
 
     const std::string& name() const { return name_; }
     const std::string& path() const { return path_; }
+    // The files its load read (scene, prefabs, graphs); empty for a scene not loaded from a file.
+    const std::set<std::filesystem::path>& sourceFiles() const { return sourceFiles_; }
+    void set_sourceFiles(std::set<std::filesystem::path> files) { sourceFiles_ = std::move(files); }
 
     std::span<const std::unique_ptr<GameObject>> roots() const { return roots_; }
     GameObject& AddRoot(std::unique_ptr<GameObject> object);
@@ -41,6 +45,7 @@ public:
 private:
     std::string name_;
     std::string path_;
+    std::set<std::filesystem::path> sourceFiles_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::map<std::string, Ref<GameObject>, std::less<>> ids_;
     std::vector<std::filesystem::path> filesRead_;

@@ -31,6 +31,8 @@ void DebugDraw::SolidBox(Vector3 center, Vector3 size, Color color) { Submit({De
 
 void DebugDraw::Line(Vector3 from, Vector3 to, Color color) { Submit({DebugShapeKind::Line, from, to - from, color}); }
 
+void DebugDraw::Label(Vector3 at, std::string text, Color color) { Submit({DebugShapeKind::Label, at, {}, color, std::move(text)}); }
+
 void DebugDraw::Submit(const DebugShape& shape) {
     if (!enabled_) return;
     FrameShapes& gathered = Gathered();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 #include "platform/engine/core/Color.h"
 #include "platform/engine/core/Vector3.h"
@@ -21,6 +22,8 @@ public:
     static void WireBox(Vector3 center, Vector3 size, Color color);
     static void SolidBox(Vector3 center, Vector3 size, Color color);
     static void Line(Vector3 from, Vector3 to, Color color);
+    // A line of text centred just above a point of the world.
+    static void Label(Vector3 at, std::string text, Color color);
 
     // The shapes of the frame being run, or of the last frame run when called between frames.
     static std::span<const DebugShape> Shapes();

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/engine/rendering/ColorBytes.h"
 #include "platform/engine/rendering/PixelSpans.h"
+#include "platform/engine/rendering/PixelText.h"
 
 namespace engine {
 
@@ -100,7 +102,9 @@ void PaintBox(Image& target, const CameraView& view, const DebugShape& shape, bo
 
 }  // namespace
 
-void DebugShapePainter::Paint(Image& target, const CameraView& view, std::span<const DebugShape> shapes) {
+void DebugShapePainter::Paint(Image& target, const CameraView& view, std::span<const DebugShape> shapes, const BitmapFont* font) {
+    std::optional<PixelText> text;
+    if (font) text.emplace(*font);
     for (const DebugShape& shape : shapes) {
         switch (shape.kind) {
             case DebugShapeKind::WireBox:
@@ -112,6 +116,14 @@ void DebugShapePainter::Paint(Image& target, const CameraView& view, std::span<c
             case DebugShapeKind::Line:
                 PaintLine(target, view.WorldToScreen({shape.center.x, shape.center.y}),
                           view.WorldToScreen({shape.center.x + shape.size.x, shape.center.y + shape.size.y}), ToRgba(shape.color));
+                break;
+            case DebugShapeKind::Label:
+                if (text) {
+                    const Vector2 at = view.WorldToScreen({shape.center.x, shape.center.y});
+                    if (std::isfinite(at.x) && std::isfinite(at.y) && std::abs(at.x) < 1e6f && std::abs(at.y) < 1e6f)
+                        text->DrawCentredAbove(target, shape.text, static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)),
+                                               ToRgba(shape.color));
+                }
                 break;
         }
     }

@@ -46,7 +46,10 @@ void Renderer::Render(Engine& engine, Image& target) {
     UIPass::Draw(engine, target, library_, drawer_,
                  [this](const Component& c, const char* type, const std::string& error) { Report(c, type, error); });
     for (const ScreenText* text : texts_) DrawText(target, *text);
-    if (DebugDraw::Enabled() && hasCamera_) DebugShapePainter::Paint(target, view_, DebugDraw::Shapes());
+    if (DebugDraw::Enabled() && hasCamera_) {
+        std::string error;
+        DebugShapePainter::Paint(target, view_, DebugDraw::Shapes(), library_.FindFont(kDebugFont, error));
+    }
 }
 
 void Renderer::Gather(Engine& engine) {

@@ -31,6 +31,8 @@ public:
     // The game's logical resolution.
     static constexpr int kWidth = 480;
     static constexpr int kHeight = 270;
+    // The font of debug labels and tool messages, under the assets root.
+    static constexpr const char* kDebugFont = "fonts/bronto5x7.font";
 
     explicit Renderer(std::filesystem::path assetsRoot) : library_(std::move(assetsRoot)) {}
 

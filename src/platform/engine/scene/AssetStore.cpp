@@ -2,6 +2,7 @@
 
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/scene/SceneLoader.h"
+#include "platform/engine/scene/SourceFileRecorder.h"
 
 namespace engine {
 
@@ -9,10 +10,15 @@ AssetStore::~AssetStore() = default;
 
 GameObject& AssetStore::LoadPrefab(const std::filesystem::path& file) {
     const std::string key = std::filesystem::weakly_canonical(file).string();
-    if (auto it = prefabs_.find(key); it != prefabs_.end()) return *it->second;
+    if (auto it = prefabs_.find(key); it != prefabs_.end()) {
+        // A template read for an earlier load is still part of what this load depends on.
+        SourceFileRecorder::Record(it->second.sourceFiles);
+        return *it->second.object;
+    }
     // Stored before its references resolve, so a prefab may name itself or a prefab naming it.
     if (!building_.insert(key).second) throw SceneDataError(file.string() + ": the prefab contains itself");
     LoadContext context(file, engine_);
+    SourceFileRecorder recorder;
     std::unique_ptr<GameObject> built;
     try {
         built = SceneLoader::BuildObject(SceneLoader::ReadJsonFile(file), context);
@@ -21,14 +27,15 @@ GameObject& AssetStore::LoadPrefab(const std::filesystem::path& file) {
         throw;
     }
     building_.erase(key);
-    GameObject& prefab = *(prefabs_[key] = std::move(built));
+    Template& stored = prefabs_[key] = Template{std::move(built), {}};
     try {
         context.RunFixups();
     } catch (...) {
         prefabs_.erase(key);
         throw;
     }
-    return prefab;
+    stored.sourceFiles = recorder.files();
+    return *stored.object;
 }
 
 void AssetStore::Clear() { prefabs_.clear(); }

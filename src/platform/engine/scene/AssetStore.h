@@ -23,7 +23,13 @@ public:
 
 private:
     Engine& engine_;
-    std::map<std::string, std::unique_ptr<GameObject>> prefabs_;
+    struct Template {
+        std::unique_ptr<GameObject> object;
+        // The files its load read, recorded again each time a later load uses the template.
+        std::set<std::filesystem::path> sourceFiles;
+    };
+
+    std::map<std::string, Template> prefabs_;
     std::set<std::string> building_;
 };
 

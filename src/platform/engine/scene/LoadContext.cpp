@@ -5,6 +5,7 @@
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/scene/AssetStore.h"
 #include "platform/engine/scene/PathText.h"
+#include "platform/engine/scene/SourceFileRecorder.h"
 
 namespace engine {
 
@@ -58,10 +59,14 @@ std::filesystem::path LoadContext::ResolveAssetPath(const std::string& path) con
     std::error_code unreadable;
     std::filesystem::path besideFile = file_.parent_path() / path;
     if (std::filesystem::exists(besideFile, unreadable)) return besideFile;
+    // Looked for and not there: a file created there later changes what this load would read.
+    SourceFileRecorder::Record(besideFile);
     return engine_.assetsRoot() / path;
 }
 
 void LoadContext::RecordRead(const std::filesystem::path& file) {
+    // Pictures a map names are read by other means than the JSON reader; watch them too.
+    SourceFileRecorder::Record(file);
     const std::filesystem::path normal = file.lexically_normal();
     if (std::find(filesRead_.begin(), filesRead_.end(), normal) == filesRead_.end()) filesRead_.push_back(normal);
 }

@@ -9,6 +9,7 @@
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/ObjectCloner.h"
 #include "platform/engine/scene/PathText.h"
+#include "platform/engine/scene/SourceFileRecorder.h"
 #include "platform/engine/scene/TiledMap.h"
 #include "platform/engine/scene/TiledMapLoader.h"
 
@@ -106,6 +107,8 @@ void ApplyComponent(GameObject& object, const Json& spec, bool fromPrefab, LoadC
 }  // namespace
 
 Json SceneLoader::ReadJsonFile(const std::filesystem::path& file) {
+    // Recorded before it is read, so that a file which fails to load is watched as well.
+    SourceFileRecorder::Record(file);
     const std::string shown = PrintablePath(file);
     std::error_code unreadable;
     const auto status = std::filesystem::status(file, unreadable);
@@ -228,6 +231,7 @@ std::string SceneLoader::ReadSceneName(const std::filesystem::path& file) {
 }
 
 LoadedSceneData SceneLoader::LoadSceneFile(const std::filesystem::path& file, Engine& engine) {
+    SourceFileRecorder recorder;
     const Json data = ReadJsonFile(file);
     LoadContext context(file, engine);
     if (!data.is_object()) context.Fail("a scene file must be a JSON object");
@@ -245,6 +249,7 @@ LoadedSceneData SceneLoader::LoadSceneFile(const std::filesystem::path& file, En
     loaded.ids = context.ids();
     loaded.filesRead.push_back(file);
     loaded.filesRead.insert(loaded.filesRead.end(), context.filesRead().begin(), context.filesRead().end());
+    loaded.sourceFiles = recorder.files();
     return loaded;
 }
 

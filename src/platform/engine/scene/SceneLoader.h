@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@ struct LoadedSceneData {
     std::map<std::string, GameObject*> ids;
     // The scene file and every file its load read (LoadContext::filesRead).
     std::vector<std::filesystem::path> filesRead;
+    // Every file the load read, through any prefab, graph or map at any depth, and the assets it
+    // looked for and did not find (SourceFileRecorder): what live reload watches.
+    std::set<std::filesystem::path> sourceFiles;
 };
 
 // Reads scene and prefab files. Everything is checked before anything joins a scene: a fault

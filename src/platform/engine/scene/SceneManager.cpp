@@ -49,6 +49,7 @@ Scene& SceneManager::Replace(LoadedSceneData loaded) {
     active_.reset();
     active_ = std::make_unique<Scene>(loaded.name, loaded.file.string());
     Scene& scene = *active_;
+    scene.set_sourceFiles(std::move(loaded.sourceFiles));
     for (auto& root : loaded.roots) scene.AddRoot(std::move(root));
     for (const auto& [id, object] : loaded.ids) scene.SetId(id, *object);
     scene.set_filesRead(std::move(loaded.filesRead));
