@@ -23,7 +23,7 @@ public:
 
     const std::string& name() const { return name_; }
     const std::string& path() const { return path_; }
-    // The files its load read (scene, prefabs, graphs); empty for a scene not loaded from a file.
+    // The files its load read (scene, prefabs, graphs, maps with their tilesets and pictures); empty for a scene not loaded from a file.
     const std::set<std::filesystem::path>& sourceFiles() const { return sourceFiles_; }
     void set_sourceFiles(std::set<std::filesystem::path> files) { sourceFiles_ = std::move(files); }
 
@@ -37,18 +37,12 @@ public:
     // A '/'-separated path of names from a root object ("Arena/Left"); the first match wins.
     [[nodiscard]] GameObject* FindByPath(std::string_view path) const;
 
-    // The files its load read: the scene file, the prefabs it names, its maps with their tilesets
-    // and pictures. A tool reloads the scene when one of them changes.
-    const std::vector<std::filesystem::path>& filesRead() const { return filesRead_; }
-    void set_filesRead(std::vector<std::filesystem::path> files) { filesRead_ = std::move(files); }
-
 private:
     std::string name_;
     std::string path_;
     std::set<std::filesystem::path> sourceFiles_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::map<std::string, Ref<GameObject>, std::less<>> ids_;
-    std::vector<std::filesystem::path> filesRead_;
 };
 
 }  // namespace engine

@@ -67,13 +67,10 @@ std::filesystem::path LoadContext::ResolveAssetPath(const std::string& path) con
 void LoadContext::RecordRead(const std::filesystem::path& file) {
     // Pictures a map names are read by other means than the JSON reader; watch them too.
     SourceFileRecorder::Record(file);
-    const std::filesystem::path normal = file.lexically_normal();
-    if (std::find(filesRead_.begin(), filesRead_.end(), normal) == filesRead_.end()) filesRead_.push_back(normal);
 }
 
 GameObject& LoadContext::LoadPrefab(const std::string& path) {
     const std::filesystem::path resolved = ResolveAssetPath(path);
-    RecordRead(resolved);
     try {
         return engine_.assets().LoadPrefab(resolved);
     } catch (const SceneDataError& e) {

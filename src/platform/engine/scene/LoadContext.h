@@ -55,10 +55,9 @@ public:
     GameObject& LoadPrefab(const std::string& path);
     std::filesystem::path ResolveAssetPath(const std::string& path) const;
 
-    // The files this load read besides its own, each once: the prefabs its objects name, and the
-    // maps it places with their tilesets and pictures. Tools reload a scene when one changes.
-    void RecordRead(const std::filesystem::path& file);
-    const std::vector<std::filesystem::path>& filesRead() const { return filesRead_; }
+    // A file this load read by other means than the JSON reader (a map's pictures), so that tools
+    // reload the scene when it changes.
+    static void RecordRead(const std::filesystem::path& file);
 
 private:
     std::filesystem::path file_;
@@ -67,7 +66,6 @@ private:
     std::vector<std::string> fieldPath_;
     std::map<std::string, GameObject*> ids_;
     std::vector<std::pair<std::string, std::function<void()>>> fixups_;
-    std::vector<std::filesystem::path> filesRead_;
 };
 
 // Copies of objects made by Instantiate: each original object and component to its copy, so

@@ -218,7 +218,7 @@ std::unique_ptr<GameObject> SceneLoader::BuildObject(const Json& spec, LoadConte
     if (TiledMap* map = object->GetComponent<TiledMap>(); map && !placedMap) {
         std::vector<std::filesystem::path> mapFiles;
         TiledMapLoader::Expand(*object, *map, context, mapFiles);
-        for (const auto& file : mapFiles) context.RecordRead(file);
+        for (const auto& file : mapFiles) LoadContext::RecordRead(file);
     }
     return object;
 }
@@ -247,8 +247,6 @@ LoadedSceneData SceneLoader::LoadSceneFile(const std::filesystem::path& file, En
     }
     context.RunFixups();
     loaded.ids = context.ids();
-    loaded.filesRead.push_back(file);
-    loaded.filesRead.insert(loaded.filesRead.end(), context.filesRead().begin(), context.filesRead().end());
     loaded.sourceFiles = recorder.files();
     return loaded;
 }

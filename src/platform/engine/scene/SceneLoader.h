@@ -19,8 +19,6 @@ struct LoadedSceneData {
     std::filesystem::path file;
     std::vector<std::unique_ptr<GameObject>> roots;
     std::map<std::string, GameObject*> ids;
-    // The scene file and every file its load read (LoadContext::filesRead).
-    std::vector<std::filesystem::path> filesRead;
     // Every file the load read, through any prefab, graph or map at any depth, and the assets it
     // looked for and did not find (SourceFileRecorder): what live reload watches.
     std::set<std::filesystem::path> sourceFiles;

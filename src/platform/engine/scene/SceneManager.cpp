@@ -52,7 +52,6 @@ Scene& SceneManager::Replace(LoadedSceneData loaded) {
     scene.set_sourceFiles(std::move(loaded.sourceFiles));
     for (auto& root : loaded.roots) scene.AddRoot(std::move(root));
     for (const auto& [id, object] : loaded.ids) scene.SetId(id, *object);
-    scene.set_filesRead(std::move(loaded.filesRead));
     // Every object exists before the first Awake; each active root then wakes in file order.
     std::vector<Ref<GameObject>> roots;
     for (const auto& root : scene.roots()) roots.emplace_back(*root);

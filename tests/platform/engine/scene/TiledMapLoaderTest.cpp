@@ -351,7 +351,7 @@ TEST_F(TiledMapLoaderTest, TheSceneRecordsEveryFileItsLoadRead) {
     const Scene& scene = engine->scenes().LoadSceneFile(
         SceneOfMap(Map(Json::array({TileLayerJson("Ground", {"#."}), {{"type", "objectgroup"}, {"name", "O"}, {"objects", objects}}}))));
     std::vector<std::string> names;
-    for (const auto& file : scene.filesRead()) names.push_back(file.lexically_relative(folder.path()).generic_string());
+    for (const auto& file : scene.sourceFiles()) names.push_back(file.lexically_relative(folder.path()).generic_string());
     EXPECT_THAT(names, testing::UnorderedElementsAre("scenes/level.json", "maps/test.tmj", "maps/tiles.tsj", "maps/tiles.png",
                                                      "prefabs/plain.json"));
 }
