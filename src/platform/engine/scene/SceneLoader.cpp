@@ -101,9 +101,9 @@ void ApplyComponent(GameObject& object, const Json& spec, bool fromPrefab, LoadC
     if (spec.contains("fields")) SceneLoader::ApplyFields(*component, spec["fields"], context);
 }
 
-}  // namespace
-
-Json SceneLoader::ReadJsonFile(const std::filesystem::path& file) {
+// Json and ordered_json share their exception types.
+template <class JsonType>
+JsonType ParseJsonFile(const std::filesystem::path& file) {
     const std::string shown = PrintablePath(file);
     std::error_code unreadable;
     const auto status = std::filesystem::status(file, unreadable);
@@ -115,7 +115,7 @@ Json SceneLoader::ReadJsonFile(const std::filesystem::path& file) {
     read << in.rdbuf();
     const std::string text = read.str();
     try {
-        return Json::parse(text);
+        return JsonType::parse(text);
     } catch (const Json::parse_error& e) {
         throw SceneDataError(shown + ": not valid JSON: " + JsonErrorText(e));
     } catch (const Json::out_of_range& e) {
@@ -124,6 +124,14 @@ Json SceneLoader::ReadJsonFile(const std::filesystem::path& file) {
     } catch (const Json::exception& e) {
         throw SceneDataError(shown + ": not valid JSON: " + JsonErrorText(e));
     }
+}
+
+}  // namespace
+
+Json SceneLoader::ReadJsonFile(const std::filesystem::path& file) { return ParseJsonFile<Json>(file); }
+
+nlohmann::ordered_json SceneLoader::ReadOrderedJsonFile(const std::filesystem::path& file) {
+    return ParseJsonFile<nlohmann::ordered_json>(file);
 }
 
 void SceneLoader::ApplyFields(Component& component, const Json& fields, LoadContext& context) {
