@@ -42,7 +42,7 @@ const ClipSamples* AudioClip::samples() const {
     if (!asset_->decoded) {
         asset_->decoded = true;
         try {
-            asset_->samples = WavReader::ReadFile(Application::assetsRoot() / asset_->path);
+            asset_->samples = WavReader::ReadFile(Application::LocateAsset(Application::assetsRoot() / asset_->path));
         } catch (const WavError& e) {
             Log::Error(std::string("audio clip '") + asset_->path + "' is silent: " + e.what());
         }

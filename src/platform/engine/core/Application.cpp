@@ -1,6 +1,7 @@
 #include "platform/engine/core/Application.h"
 
 #include <cstdlib>
+#include <optional>
 
 namespace engine {
 
@@ -11,17 +12,36 @@ const char* Environment(const char* name) {
     return value && *value ? value : nullptr;
 }
 
+// PREFIX/share/brontovex/assets beside the running program, or nothing.
+std::optional<std::filesystem::path> InstalledAssets() {
+    std::error_code unknown;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", unknown);
+    if (unknown) return std::nullopt;
+    std::filesystem::path installed = program.parent_path().parent_path() / "share" / "brontovex" / "assets";
+    if (!std::filesystem::is_directory(installed, unknown)) return std::nullopt;
+    return installed;
+}
+
 }  // namespace
 
 std::filesystem::path Application::assetsRoot() {
     if (const char* dir = Environment("BRONTOVEX_ASSETS_DIR")) return dir;
-    std::error_code unknown;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", unknown);
-    if (!unknown) {
-        const std::filesystem::path installed = program.parent_path().parent_path() / "share" / "brontovex" / "assets";
-        if (std::filesystem::is_directory(installed, unknown)) return installed;
-    }
+    if (auto installed = InstalledAssets()) return *installed;
     return BRONTOVEX_SOURCE_ASSETS_DIR;
+}
+
+std::filesystem::path Application::generatedAssetsRoot() {
+    if (auto installed = InstalledAssets()) return *installed;
+    return BRONTOVEX_GENERATED_ASSETS_DIR;
+}
+
+std::filesystem::path Application::LocateAsset(const std::filesystem::path& file) {
+    std::error_code unreadable;
+    if (std::filesystem::exists(file, unreadable)) return file;
+    const std::filesystem::path relative = file.lexically_normal().lexically_relative(assetsRoot().lexically_normal());
+    if (relative.empty() || *relative.begin() == "..") return file;
+    std::filesystem::path generated = generatedAssetsRoot() / relative;
+    return std::filesystem::exists(generated, unreadable) ? generated : file;
 }
 
 std::filesystem::path Application::persistentDataPath() {

@@ -60,10 +60,20 @@ Image Image::LoadPng(const std::filesystem::path& file) {
     return image;
 }
 
-void Image::SavePng(const std::filesystem::path& file) const {
+std::string Image::EncodePng() const {
     std::string encoded;
     if (width_ == 0 || height_ == 0 || !stbi_write_png_to_func(AppendBytes, &encoded, width_, height_, 4, pixels_.data(), width_ * 4))
-        throw RenderingError(file.string() + ": cannot encode a " + std::to_string(width_) + "x" + std::to_string(height_) + " picture");
+        throw RenderingError("cannot encode a " + std::to_string(width_) + "x" + std::to_string(height_) + " picture");
+    return encoded;
+}
+
+void Image::SavePng(const std::filesystem::path& file) const {
+    std::string encoded;
+    try {
+        encoded = EncodePng();
+    } catch (const RenderingError& e) {
+        throw RenderingError(file.string() + ": " + e.what());
+    }
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(encoded.data(), static_cast<std::streamsize>(encoded.size()));
     if (!out) throw RenderingError(file.string() + ": cannot write the file");

@@ -25,6 +25,9 @@ public:
     static Image LoadPng(const std::filesystem::path& file);
     // Throws RenderingError naming the file when it cannot be written.
     void SavePng(const std::filesystem::path& file) const;
+    // The bytes of a PNG file of the picture, the same for the same pixels on every run. Throws
+    // RenderingError for an empty picture.
+    std::string EncodePng() const;
 
     int width() const { return width_; }
     int height() const { return height_; }

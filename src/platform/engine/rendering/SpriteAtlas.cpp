@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/core/Application.h"
 #include "platform/engine/rendering/PixelArt.h"
 #include "platform/engine/rendering/RenderingError.h"
 
@@ -53,7 +54,7 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Load(const std::filesystem::path& file
     if (!data.contains("image") || !data["image"].is_string()) where.Fail("image", "expected the picture's file name");
 
     std::unique_ptr<SpriteAtlas> atlas(new SpriteAtlas);
-    const std::filesystem::path picture = file.parent_path() / data["image"].get<std::string>();
+    const std::filesystem::path picture = Application::LocateAsset(file.parent_path() / data["image"].get<std::string>());
     atlas->image_ = picture.extension() == ".png" ? Image::LoadPng(picture) : PixelArt::LoadFile(picture);
     if (data.contains("pixelsPerUnit")) {
         const Json& ppu = data["pixelsPerUnit"];

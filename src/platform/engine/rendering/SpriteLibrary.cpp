@@ -1,5 +1,6 @@
 #include "platform/engine/rendering/SpriteLibrary.h"
 
+#include "platform/engine/core/Application.h"
 #include "platform/engine/rendering/RenderingError.h"
 
 namespace engine {
@@ -10,7 +11,7 @@ const T* SpriteLibrary::Find(std::map<std::string, Loaded<T>, std::less<>>& cach
     if (found == cache.end()) {
         Loaded<T> loaded;
         try {
-            loaded = load(assetsRoot_ / path);
+            loaded = load(Application::LocateAsset(assetsRoot_ / path));
         } catch (const std::exception& e) {
             loaded = std::string(e.what());
         }

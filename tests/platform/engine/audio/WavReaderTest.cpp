@@ -78,13 +78,13 @@ TEST(WavReader, SkipsOtherChunksWithTheirPadByte) {
 }
 
 TEST(WavReader, ReadsTheGeneratedAssets) {
-    const ClipSamples tone = WavReader::ReadFile(Application::assetsRoot() / "audio/tone.wav");
+    const ClipSamples tone = WavReader::ReadFile(Application::LocateAsset(Application::assetsRoot() / "audio/tone.wav"));
     EXPECT_EQ(tone.rate, 22050);
     EXPECT_EQ(tone.channels, 1);
     EXPECT_EQ(tone.frames(), 11025u);
-    const ClipSamples jump = WavReader::ReadFile(Application::assetsRoot() / "audio/jump.wav");
-    EXPECT_EQ(jump.rate, 11025);
-    EXPECT_NEAR(jump.seconds(), 0.15, 1e-3);
+    const ClipSamples jump = WavReader::ReadFile(Application::LocateAsset(Application::assetsRoot() / "audio/jump.wav"));
+    EXPECT_EQ(jump.rate, 22050);
+    EXPECT_NEAR(jump.seconds(), 0.18, 1e-3);
 }
 
 struct BrokenCase {

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/engine/core/Application.h"
+#include "platform/engine/rendering/SpriteAtlas.h"
+#include "platform/engine/rendering/SpriteLibrary.h"
+
+namespace {
+
+using engine::Application;
+
+bool HasOpaquePixel(const engine::SpriteFrame& frame) {
+    for (int y = 0; y < frame.height(); ++y)
+        if (!frame.runs(y).empty()) return true;
+    return false;
+}
+
+// The names that scenes, prefabs and maps use; the README lists the same.
+const struct {
+    const char* atlas;
+    std::vector<std::string> sprites;
+} kShippedAtlases[] = {
+    {"sprites/hero.atlas.json",
+     {"idle0", "idle1", "run0", "run1", "run2", "run3", "jump0", "fall0", "hurt0", "death0", "death1", "death2"}},
+    {"sprites/raptor.atlas.json", {"run0", "run1", "run2", "run3", "hurt0"}},
+    {"sprites/tiles.atlas.json",
+     {"ground_top", "ground_top_left", "ground_top_right", "ground", "ground_left", "ground_right", "stone", "oneway_left", "oneway",
+      "oneway_right", "spikes", "lava_top", "lava", "grass_tuft", "bush"}},
+};
+
+TEST(ShippedArtTest, EveryAtlasTheBuildMadeLoadsWithEveryNamedSpriteDrawn) {
+    engine::SpriteLibrary library(Application::assetsRoot());
+    for (const auto& shipped : kShippedAtlases) {
+        SCOPED_TRACE(shipped.atlas);
+        std::string error;
+        const engine::SpriteAtlas* atlas = library.FindAtlas(shipped.atlas, error);
+        ASSERT_NE(atlas, nullptr) << error;
+        for (const std::string& name : shipped.sprites) {
+            const engine::SpriteFrame* frame = atlas->Find(name);
+            ASSERT_NE(frame, nullptr) << name;
+            EXPECT_TRUE(HasOpaquePixel(*frame)) << name << " is blank";
+        }
+    }
+}
+
+TEST(ShippedArtTest, TheTilesetNumbersItsTilesInTheDocumentedOrder) {
+    engine::SpriteLibrary library(Application::assetsRoot());
+    std::string error;
+    const engine::SpriteAtlas* tiles = library.FindAtlas("sprites/tiles.atlas.json", error);
+    ASSERT_NE(tiles, nullptr) << error;
+    const auto& names = kShippedAtlases[2].sprites;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const engine::SpriteFrame* cell = tiles->Cell(static_cast<int>(i));
+        ASSERT_NE(cell, nullptr) << i;
+        EXPECT_EQ(cell->width(), 16);
+        EXPECT_EQ(cell->height(), 16);
+        EXPECT_EQ(cell->row(0), tiles->Find(names[i])->row(0)) << "tile " << i << " is not " << names[i];
+    }
+}
+
+TEST(ShippedArtTest, EverySpriteSheetSourceHasItsAtlasInTheBuild) {
+    std::set<std::string> listed;
+    for (const auto& shipped : kShippedAtlases) listed.insert(std::filesystem::path(shipped.atlas).filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(Application::assetsRoot() / "sprites")) {
+        if (entry.path().extension() != ".sheet") continue;
+        const std::string atlas = entry.path().stem().string() + ".atlas.json";
+        SCOPED_TRACE(atlas);
+        EXPECT_TRUE(std::filesystem::exists(Application::LocateAsset(Application::assetsRoot() / "sprites" / atlas)));
+        EXPECT_TRUE(listed.contains(atlas)) << "add its names to the table above and to the README";
+    }
+}
+
+}  // namespace
