@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: setup run test bench fuzz peer-check clean
+.PHONY: setup run test bench fuzz peer-check tiled-check clean
 
 setup:
 	scripts/setup
@@ -33,6 +33,12 @@ peer-check:
 	cmake --preset test
 	cmake --build --preset test -j $(JOBS) --target brontovex-save brontovex_tests
 	scripts/peer-check build/test/apps/brontovex-save/brontovex-save build/test/tests/brontovex_tests
+
+tiled-check:
+	scripts/setup --with-tiled
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target brontovex-map
+	scripts/tiled-export-check build/release/apps/brontovex-map/brontovex-map
 
 clean:
 	rm -rf build

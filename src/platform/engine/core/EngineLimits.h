@@ -38,6 +38,9 @@ inline constexpr float kMaxFrameSeconds = 1.f;
 // the broad phase's pair buffer grow with the square of their number. Colliders laid side by
 // side add a handful of pairs each; 100,000 tiles make a few hundred thousand.
 inline constexpr std::size_t kMaxBroadPhasePairs = 1'000'000;
+// A Tiled map's width and height in tiles, each in [1, kMaxMapSide], and its cells in all.
+inline constexpr long long kMaxMapSide = 100'000;
+inline constexpr long long kMaxMapCells = 4'000'000;
 
 // Checks of a value against a limit above; each throws ArgumentError saying which value
 // (`what`), what it was and the range it must lie in.

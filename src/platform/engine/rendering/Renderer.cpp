@@ -98,7 +98,7 @@ void Renderer::DrawSprite(Image& target, const SpriteRenderer& renderer) {
 
 void Renderer::DrawTiles(Image& target, const TileLayer& layer) {
     std::string error;
-    const SpriteAtlas* atlas = library_.FindAtlas(layer.tileset, error);
+    const SpriteAtlas* atlas = layer.mapTileset ? layer.mapTileset.get() : library_.FindAtlas(layer.tileset, error);
     if (!atlas) return Report(layer, "TileLayer", error);
     if (atlas->cellCount() == 0) return Report(layer, "TileLayer", layer.tileset + " has no grid");
     if (layer.columns < 1) return Report(layer, "TileLayer", "columns is " + std::to_string(layer.columns) + ", at least 1");

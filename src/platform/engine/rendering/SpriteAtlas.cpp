@@ -1,5 +1,6 @@
 #include "platform/engine/rendering/SpriteAtlas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 
@@ -54,8 +55,8 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Load(const std::filesystem::path& file
     if (!data.contains("image") || !data["image"].is_string()) where.Fail("image", "expected the picture's file name");
 
     std::unique_ptr<SpriteAtlas> atlas(new SpriteAtlas);
-    const std::filesystem::path picture = Application::LocateAsset(file.parent_path() / data["image"].get<std::string>());
-    atlas->image_ = picture.extension() == ".png" ? Image::LoadPng(picture) : PixelArt::LoadFile(picture);
+    const std::filesystem::path picture = file.parent_path() / data["image"].get<std::string>();
+    atlas->image_ = LoadPicture(picture);
     if (data.contains("pixelsPerUnit")) {
         const Json& ppu = data["pixelsPerUnit"];
         if (!ppu.is_number() || !(ppu.get<float>() >= 1.f && ppu.get<float>() <= 1024.f))
@@ -97,6 +98,36 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Load(const std::filesystem::path& file
         if (grid.contains("pivot")) ReadPair(grid["pivot"], where, "grid.pivot", px, py);
         for (int y = 0; y < height; y += h)
             for (int x = 0; x < width; x += w) atlas->cells_.emplace_back(atlas->image_, x, y, w, h, px, py, atlas->pixelsPerUnit_);
+    }
+    return atlas;
+}
+
+Image SpriteAtlas::LoadPicture(const std::filesystem::path& file) {
+    // A picture the build makes from a text source lies among the generated assets.
+    const std::filesystem::path located = Application::LocateAsset(file);
+    return located.extension() == ".png" ? Image::LoadPng(located) : PixelArt::LoadFile(located);
+}
+
+std::unique_ptr<SpriteAtlas> SpriteAtlas::FromTileGrid(const std::filesystem::path& picture, const TileGrid& grid, float pixelsPerUnit) {
+    std::unique_ptr<SpriteAtlas> atlas(new SpriteAtlas);
+    atlas->image_ = LoadPicture(picture);
+    atlas->pixelsPerUnit_ = pixelsPerUnit;
+    const long long rows = grid.columns > 0 ? (static_cast<long long>(grid.count) + grid.columns - 1) / grid.columns : 0;
+    // Tiled counts the margin at the left and top only.
+    const long long usedWidth = static_cast<long long>(grid.margin) + static_cast<long long>(grid.columns) * grid.tileWidth +
+                                static_cast<long long>(std::max(grid.columns - 1, 0)) * grid.spacing;
+    const long long usedHeight =
+        static_cast<long long>(grid.margin) + rows * grid.tileHeight + std::max(rows - 1, 0LL) * static_cast<long long>(grid.spacing);
+    if (grid.tileWidth <= 0 || grid.tileHeight <= 0 || grid.columns <= 0 || grid.count < 0 || grid.margin < 0 || grid.spacing < 0 ||
+        usedWidth > atlas->image_.width() || usedHeight > atlas->image_.height())
+        throw RenderingError(picture.string() + ": " + std::to_string(grid.count) + " cells of " + std::to_string(grid.tileWidth) + "x" +
+                             std::to_string(grid.tileHeight) + " in " + std::to_string(grid.columns) + " columns do not fit the " +
+                             std::to_string(atlas->image_.width()) + "x" + std::to_string(atlas->image_.height()) + " picture");
+    atlas->cells_.reserve(static_cast<std::size_t>(grid.count));
+    for (int i = 0; i < grid.count; ++i) {
+        const int x = grid.margin + (i % grid.columns) * (grid.tileWidth + grid.spacing);
+        const int y = grid.margin + (i / grid.columns) * (grid.tileHeight + grid.spacing);
+        atlas->cells_.emplace_back(atlas->image_, x, y, grid.tileWidth, grid.tileHeight, 0.f, 1.f, pixelsPerUnit);
     }
     return atlas;
 }

@@ -23,6 +23,21 @@ class SpriteAtlas {
 public:
     static std::unique_ptr<SpriteAtlas> Load(const std::filesystem::path& file);
 
+    // Cells laid out as a Tiled tileset lays them: `columns` to a row, `margin` pixels in from
+    // the picture's edges and `spacing` pixels between cells; each cell's pivot its top-left.
+    struct TileGrid {
+        int tileWidth = 16;
+        int tileHeight = 16;
+        int columns = 1;
+        int count = 0;
+        int margin = 0;
+        int spacing = 0;
+    };
+    // Throws RenderingError naming the picture when it cannot be read or the cells do not fit it.
+    static std::unique_ptr<SpriteAtlas> FromTileGrid(const std::filesystem::path& picture, const TileGrid& grid, float pixelsPerUnit);
+    // A picture as atlases read it: a PNG file, or a pixel-art text source.
+    static Image LoadPicture(const std::filesystem::path& file);
+
     // nullptr when there is no sprite of that name.
     const SpriteFrame* Find(const std::string& name) const;
     // nullptr when the atlas has no grid or the cell is outside it.

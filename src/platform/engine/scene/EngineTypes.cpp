@@ -5,6 +5,7 @@
 #include "platform/engine/physics/CircleCollider2D.h"
 #include "platform/engine/physics/Rigidbody2D.h"
 #include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/engine/scene/TiledMap.h"
 
 namespace engine {
 
@@ -15,6 +16,7 @@ void RegisterEngineTypes(ComponentRegistry& registry) {
     registry.Add<BoxCollider2D>("BoxCollider2D", "Collider2D");
     registry.Add<CircleCollider2D>("CircleCollider2D", "Collider2D");
     registry.Add<AudioSource>("AudioSource");
+    registry.Add<TiledMap>("TiledMap");
 }
 
 }  // namespace engine

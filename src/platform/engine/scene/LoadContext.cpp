@@ -1,5 +1,7 @@
 #include "platform/engine/scene/LoadContext.h"
 
+#include <algorithm>
+
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/scene/AssetStore.h"
 #include "platform/engine/scene/PathText.h"
@@ -59,8 +61,14 @@ std::filesystem::path LoadContext::ResolveAssetPath(const std::string& path) con
     return engine_.assetsRoot() / path;
 }
 
+void LoadContext::RecordRead(const std::filesystem::path& file) {
+    const std::filesystem::path normal = file.lexically_normal();
+    if (std::find(filesRead_.begin(), filesRead_.end(), normal) == filesRead_.end()) filesRead_.push_back(normal);
+}
+
 GameObject& LoadContext::LoadPrefab(const std::string& path) {
     const std::filesystem::path resolved = ResolveAssetPath(path);
+    RecordRead(resolved);
     try {
         return engine_.assets().LoadPrefab(resolved);
     } catch (const SceneDataError& e) {

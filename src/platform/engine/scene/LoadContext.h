@@ -55,6 +55,11 @@ public:
     GameObject& LoadPrefab(const std::string& path);
     std::filesystem::path ResolveAssetPath(const std::string& path) const;
 
+    // The files this load read besides its own, each once: the prefabs its objects name, and the
+    // maps it places with their tilesets and pictures. Tools reload a scene when one changes.
+    void RecordRead(const std::filesystem::path& file);
+    const std::vector<std::filesystem::path>& filesRead() const { return filesRead_; }
+
 private:
     std::filesystem::path file_;
     Engine& engine_;
@@ -62,6 +67,7 @@ private:
     std::vector<std::string> fieldPath_;
     std::map<std::string, GameObject*> ids_;
     std::vector<std::pair<std::string, std::function<void()>>> fixups_;
+    std::vector<std::filesystem::path> filesRead_;
 };
 
 // Copies of objects made by Instantiate: each original object and component to its copy, so

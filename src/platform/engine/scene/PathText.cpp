@@ -1,5 +1,6 @@
 #include "platform/engine/scene/PathText.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/engine/scene/SceneDataError.h"
@@ -34,6 +35,22 @@ void CheckAssetPathText(const std::string& path) {
     for (std::size_t i = 0; i < path.size(); ++i)
         if (IsControl(path[i]))
             throw FieldError("the asset path '" + PrintableText(path) + "' holds a control character at position " + std::to_string(i));
+}
+
+std::filesystem::path ResolveInsideFolder(const std::filesystem::path& root, const std::filesystem::path& base,
+                                          const std::string& relative) {
+    CheckAssetPathText(relative);
+    const std::filesystem::path named(relative);
+    if (named.is_absolute() || named.has_root_name()) throw FieldError("the path '" + PrintableText(relative) + "' must be relative");
+    const std::filesystem::path resolved = (base / named).lexically_normal();
+    std::error_code unreadable;
+    std::filesystem::path realRoot = std::filesystem::weakly_canonical(root, unreadable);
+    if (realRoot.filename().empty()) realRoot = realRoot.parent_path();
+    const std::filesystem::path realFile = unreadable ? resolved : std::filesystem::weakly_canonical(resolved, unreadable);
+    const auto [rootEnd, fileAt] = std::mismatch(realRoot.begin(), realRoot.end(), realFile.begin(), realFile.end());
+    if (unreadable || rootEnd != realRoot.end())
+        throw FieldError("the path '" + PrintableText(relative) + "' leads out of the assets folder");
+    return resolved;
 }
 
 }  // namespace engine

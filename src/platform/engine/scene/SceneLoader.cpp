@@ -9,6 +9,8 @@
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/ObjectCloner.h"
 #include "platform/engine/scene/PathText.h"
+#include "platform/engine/scene/TiledMap.h"
+#include "platform/engine/scene/TiledMapLoader.h"
 
 namespace engine {
 
@@ -202,15 +204,26 @@ std::unique_ptr<GameObject> SceneLoader::BuildObject(const Json& spec, LoadConte
             scale.is_number() ? Vector3::one() * ReadValue<float>(scale, context, "scale") : ReadValue<Vector3>(scale, context, "scale");
         SetChecked(context, "scale", [&] { transform.set_localScale(scale3); });
     }
+    // A prefab's map was expanded when the prefab loaded; its copies keep those children.
+    const bool placedMap = object->GetComponent<TiledMap>() != nullptr;
     if (spec.contains("components")) {
         const Json& components = spec["components"];
         if (!components.is_array()) context.Fail("\"components\" must be a list");
-        for (const Json& component : components) ApplyComponent(*object, component, fromPrefab, context);
+        for (const Json& component : components) {
+            if (placedMap && component.is_object() && component.value("type", "") == "TiledMap")
+                context.Fail("the prefab places a map already; place another map on an object of its own");
+            ApplyComponent(*object, component, fromPrefab, context);
+        }
     }
     if (spec.contains("children")) {
         const Json& children = spec["children"];
         if (!children.is_array()) context.Fail("\"children\" must be a list");
         for (const Json& child : children) object->AdoptChild(BuildObject(child, context));
+    }
+    if (TiledMap* map = object->GetComponent<TiledMap>(); map && !placedMap) {
+        std::vector<std::filesystem::path> mapFiles;
+        TiledMapLoader::Expand(*object, *map, context, mapFiles);
+        for (const auto& file : mapFiles) context.RecordRead(file);
     }
     return object;
 }
@@ -238,6 +251,8 @@ LoadedSceneData SceneLoader::LoadSceneFile(const std::filesystem::path& file, En
     }
     context.RunFixups();
     loaded.ids = context.ids();
+    loaded.filesRead.push_back(file);
+    loaded.filesRead.insert(loaded.filesRead.end(), context.filesRead().begin(), context.filesRead().end());
     return loaded;
 }
 

@@ -18,6 +18,8 @@ struct LoadedSceneData {
     std::filesystem::path file;
     std::vector<std::unique_ptr<GameObject>> roots;
     std::map<std::string, GameObject*> ids;
+    // The scene file and every file its load read (LoadContext::filesRead).
+    std::vector<std::filesystem::path> filesRead;
 };
 
 // Reads scene and prefab files. Everything is checked before anything joins a scene: a fault
