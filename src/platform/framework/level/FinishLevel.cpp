@@ -1,5 +1,6 @@
 #include "platform/framework/level/FinishLevel.h"
 
+#include "platform/engine/core/GameObject.h"
 #include "platform/engine/physics/Collider2D.h"
 #include "platform/framework/characters/Character.h"
 #include "platform/framework/events/GameEvent.h"
