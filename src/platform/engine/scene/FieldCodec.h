@@ -55,6 +55,10 @@ requires(std::is_integral_v<V> && !std::is_same_v<V, bool>) struct FieldCodec<V>
     static std::string TypeName() { return "int"; }
     static void Read(V& out, const Json& in, LoadContext&) {
         if (in.is_number_integer()) {
+            // Beyond long long, an unsigned number would read back negative.
+            if (in.is_number_unsigned() &&
+                in.get<unsigned long long>() > static_cast<unsigned long long>(std::numeric_limits<long long>::max()))
+                throw FieldError("the integer " + in.dump() + " is out of range");
             const auto wide = in.get<long long>();
             if (wide < static_cast<long long>(std::numeric_limits<V>::min()) ||
                 (wide > 0 && static_cast<unsigned long long>(wide) > static_cast<unsigned long long>(std::numeric_limits<V>::max())))

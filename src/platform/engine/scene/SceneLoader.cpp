@@ -210,7 +210,7 @@ std::unique_ptr<GameObject> SceneLoader::BuildObject(const Json& spec, LoadConte
         const Json& components = spec["components"];
         if (!components.is_array()) context.Fail("\"components\" must be a list");
         for (const Json& component : components) {
-            if (placedMap && component.is_object() && component.value("type", "") == "TiledMap")
+            if (placedMap && component.is_object() && component.contains("type") && component["type"] == "TiledMap")
                 context.Fail("the prefab places a map already; place another map on an object of its own");
             ApplyComponent(*object, component, fromPrefab, context);
         }

@@ -125,7 +125,7 @@ private:
         for (const Json& layer : layers) {
             if (!layer.is_object()) continue;
             const std::string name = LayerName(layer, parent);
-            const std::string type = layer.value("type", "");
+            const std::string type = layer.contains("type") && layer["type"].is_string() ? layer["type"].get<std::string>() : "";
             if (type == "objectgroup") objects.DeclareLayer(layer, where_.InLayer(name));
             else if (type == "group" && layer.contains("layers") && layer["layers"].is_array())
                 CollectObjectIds(layer["layers"], name, objects);
@@ -174,7 +174,8 @@ private:
             const Json& cell = data[i];
             const TiledLocation at = where.InKey("cell (" + std::to_string(i % static_cast<std::size_t>(width_)) + ", " +
                                                  std::to_string(i / static_cast<std::size_t>(width_)) + ")");
-            if (!cell.is_number_unsigned() || cell.get<unsigned long long>() > 0xffffffffULL)
+            if (!cell.is_number_integer() || (!cell.is_number_unsigned() && cell.get<long long>() < 0) ||
+                cell.get<unsigned long long>() > 0xffffffffULL)
                 at.Fail("expected a tile number, got " + cell.dump());
             const auto gid = static_cast<std::uint32_t>(cell.get<unsigned long long>());
             if (gid == 0) continue;

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <limits>
 #include <set>
 
 namespace engine {
@@ -24,7 +25,10 @@ void CheckValue(const TiledProperty& property, const TiledLocation& where) {
     if (type == "string" || type == "file") {
         if (!value.is_string()) where.Fail("a " + type + " property needs a string, got " + JsonKind(value));
     } else if (type == "int") {
-        if (!value.is_number_integer()) where.Fail("an int property needs a whole number, got " + value.dump());
+        if (!value.is_number_integer() ||
+            (value.is_number_unsigned() &&
+             value.get<unsigned long long>() > static_cast<unsigned long long>(std::numeric_limits<long long>::max())))
+            where.Fail("an int property needs a whole number, got " + value.dump());
     } else if (type == "float") {
         if (!value.is_number() || !std::isfinite(value.get<double>()))
             where.Fail("a float property needs a finite number, got " + value.dump());

@@ -44,6 +44,8 @@ TEST_F(SceneLoaderTest, AFaultNamesTheObjectPathAndTheFieldAndLoadsNothing) {
          "A/B: StepJournal.cout: StepJournal has no field 'cout'"},
         {R"([ { "name": "A", "components": [ { "type": "StepJournal", "fields": { "count": "three" } } ] } ])",
          "A: StepJournal.count: expected an integer, got a string"},
+        {R"([ { "name": "A", "components": [ { "type": "StepJournal", "fields": { "count": 18446744073709551615 } } ] } ])",
+         "A: StepJournal.count: the integer 18446744073709551615 is out of range"},
         {R"([ { "name": "A", "components": [ { "type": "StepJournal", "fields": { "weights": [1, "x"] } } ] } ])",
          "A: StepJournal.weights[1]: expected a number, got a string"},
         {R"([ { "name": "A", "components": [ { "type": "StepJournal", "fields": { "partner": { "ref": "ghost" } } } ] } ])",

@@ -6,7 +6,9 @@
 
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/physics/BoxCollider2D.h"
+#include "platform/engine/rendering/Camera.h"
 #include "platform/engine/rendering/Image.h"
+#include "platform/engine/rendering/Renderer.h"
 #include "platform/engine/rendering/TileLayer.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneDataError.h"
@@ -129,13 +131,18 @@ protected:
         return SceneLoader::LoadSceneFile(scene, *engine);
     }
 
-    // Loads the scene placing the map into the engine.
-    std::string LoadError(const Json& map) {
+    // Writes the map and a scene placing it at the origin, for loading into the engine.
+    std::filesystem::path SceneOfMap(const Json& map) const {
         folder.Write("maps/tiles.tsj", tileset.dump());
         folder.Write("maps/test.tmj", map.dump());
-        const auto scene = folder.Write(
+        return folder.Write(
             "scenes/level.json",
             R"({ "scene": "Level", "objects": [ { "name": "Level", "components": [ { "type": "TiledMap", "fields": { "map": "maps/test.tmj" } } ] } ] })");
+    }
+
+    // Loads the scene placing the map into the engine.
+    std::string LoadError(const Json& map) {
+        const auto scene = SceneOfMap(map);
         try {
             engine->scenes().LoadSceneFile(scene);
         } catch (const SceneDataError& e) {
@@ -255,6 +262,22 @@ TEST_F(TiledMapLoaderTest, TileLayersAreDrawnInOrderFromTheirTilesetsPicture) {
     // The hidden layer still collides.
     EXPECT_THAT(Boxes(level), testing::ElementsAre(IsBox(Box{"Solid", 0.5f, 1.f, 1, 2}), IsBox(Box{"Solid", 1.5f, 0.5f, 1, 1}),
                                                    IsBox(Box{"OneWay", 0.5f, 0.5f, 1, 1})));
+}
+
+TEST_F(TiledMapLoaderTest, ATileLayerIsDrawnWithItsTopLeftAtTheMapsTopLeft) {
+    engine->scenes().LoadSceneFile(SceneOfMap(MapOf({"#o", ".."})));
+    GameObject& eye = engine->CreateObject("Camera");
+    eye.transform().set_position({1.f, 1.f, -10.f});
+    // 270 pixels high for 2 x 8.4375 units: 16 pixels a unit, world (1, 1) at pixel (240, 135).
+    eye.AddComponent<Camera>().backgroundColor = Color::black();
+    Renderer renderer(folder.path());
+    Image frame(Renderer::kWidth, Renderer::kHeight);
+    renderer.Render(*engine, frame);
+    EXPECT_EQ(frame.at(224, 119), TileColour(0));
+    EXPECT_EQ(frame.at(239, 134), TileColour(0));
+    EXPECT_EQ(frame.at(255, 119), TileColour(4));
+    EXPECT_EQ(frame.at(230, 118), PackRgba(0, 0, 0));
+    EXPECT_EQ(frame.at(230, 135), PackRgba(0, 0, 0));
 }
 
 TEST_F(TiledMapLoaderTest, PixelsPerUnitScalesTheMap) {
@@ -441,6 +464,10 @@ TEST_F(TiledMapLoaderTest, AFaultInAMapNamesItsPlaceAndBuildsNothing) {
          map + "layer 'Actors': object 1 'B': another object has the same id"},
         {setProperty("MapProbe.count", "string", "three"), a + "property 'MapProbe.count': expected an integer, got a string"},
         {setProperty("MapProbe.count", "float", 2.5), a + "property 'MapProbe.count': expected an integer, got a number"},
+        {setProperty("MapProbe.count", "int", 18446744073709551615ULL),
+         a + "property 'MapProbe.count': an int property needs a whole number, got 18446744073709551615"},
+        {setProperty("MapProbe.count", "int", 4294967296LL), a + "property 'MapProbe.count': the integer 4294967296 is out of range"},
+        {[](Json& m, Json&) { m["layers"][1]["type"] = 3; }, "maps/test.tmj: layer 'Actors': type: expected a string, got a number"},
         {setProperty("MapProbe.cuont", "int", 2), a + "property 'MapProbe.cuont': MapProbe has no field 'cuont'"},
         {setProperty("MapProbe.doubled", "int", 2), a + "property 'MapProbe.doubled': 'doubled' is read-only"},
         {setProperty("Nope.count", "int", 2), a + "property 'Nope.count': unknown component type 'Nope'"},
