@@ -58,8 +58,9 @@ SoundScore SoundScore::Parse(std::string_view text, const std::string& where) {
         if (words.empty() || words[0].front() == ';') continue;
         const std::string& keyword = words[0];
         if (keyword == "rate" && words.size() == 2) {
-            score.rate = static_cast<int>(number(words[1], "rate", 8000, 96000));
-            if (score.rate != number(words[1], "rate", 8000, 96000)) fail("rate is a whole number of frames a second");
+            const double rate = number(words[1], "rate", 8000, 96000);
+            if (rate != std::floor(rate)) fail("rate is a whole number of frames a second");
+            score.rate = static_cast<int>(rate);
         } else if (keyword == "seconds" && words.size() == 2) {
             if (lengthLine) fail("the length is given twice (also on line " + std::to_string(lengthLine) + ")");
             score.seconds = number(words[1], "seconds", 0.01, 60);

@@ -9,11 +9,10 @@
 //
 //   ; a comment
 //   rate 22050                 frames a second (optional, 22050 when left out)
-//   seconds 0.3                a sound effect of that length; steps are in seconds
-//     or
-//   tempo 132                  beats a minute, and
-//   bars 8                     the length in bars of four beats: the sound is a loop, and notes
-//                              still ringing at its end sound again from its start
+//   tempo 132                  beats a minute (optional): steps are in beats, else in seconds
+//   seconds 0.3                a sound that plays once, of that length; or
+//   bars 8                     (with a tempo) the length in bars of four beats: the sound is a
+//                              loop, and notes still ringing at its end sound again from its start
 //   instrument lead wave square duty 0.25 attack 0.01 decay 0.1 sustain 0.6 release 0.05 volume 0.3
 //   track melody lead 0.5      a track named melody on instrument lead, one note a half beat
 //   notes melody C4 E4 G4 - | A4 . G4 E4

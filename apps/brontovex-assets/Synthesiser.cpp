@@ -79,7 +79,8 @@ std::vector<std::int16_t> Synthesiser::Render(const SoundScore& score, const std
                 const double progress = static_cast<double>(std::min(k, held)) / static_cast<double>(std::max(held, 1LL));
                 const double semitones = instrument.slide * progress + instrument.vibrato * TriangleLfo(vibratoPhase);
                 const double frequency = pitch * std::exp2(semitones / 12.0);
-                double value = instrument.wave == SoundScore::Wave::Noise ? noiseValue : Wave(instrument.wave, phase, instrument.duty);
+                const double value =
+                    instrument.wave == SoundScore::Wave::Noise ? noiseValue : Wave(instrument.wave, phase, instrument.duty);
                 filtered += smoothing * (value - filtered);
                 mix[static_cast<std::size_t>(at)] += filtered * instrument.volume * Envelope(instrument, t, note.duration);
                 phase += frequency / rate;

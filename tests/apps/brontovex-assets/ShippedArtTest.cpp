@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/brontovex-assets/ShippedAtlases.h"
 #include "platform/engine/core/Application.h"
 #include "platform/engine/rendering/SpriteAtlas.h"
 #include "platform/engine/rendering/SpriteLibrary.h"
@@ -12,25 +13,13 @@
 namespace {
 
 using engine::Application;
+using testing_support::kShippedAtlases;
 
 bool HasOpaquePixel(const engine::SpriteFrame& frame) {
     for (int y = 0; y < frame.height(); ++y)
         if (!frame.runs(y).empty()) return true;
     return false;
 }
-
-// The names that scenes, prefabs and maps use; the README lists the same.
-const struct {
-    const char* atlas;
-    std::vector<std::string> sprites;
-} kShippedAtlases[] = {
-    {"sprites/hero.atlas.json",
-     {"idle0", "idle1", "run0", "run1", "run2", "run3", "jump0", "fall0", "hurt0", "death0", "death1", "death2"}},
-    {"sprites/raptor.atlas.json", {"run0", "run1", "run2", "run3", "hurt0"}},
-    {"sprites/tiles.atlas.json",
-     {"ground_top", "ground_top_left", "ground_top_right", "ground", "ground_left", "ground_right", "stone", "oneway_left", "oneway",
-      "oneway_right", "spikes", "lava_top", "lava", "grass_tuft", "bush"}},
-};
 
 TEST(ShippedArtTest, EveryAtlasTheBuildMadeLoadsWithEveryNamedSpriteDrawn) {
     engine::SpriteLibrary library(Application::assetsRoot());
@@ -52,7 +41,7 @@ TEST(ShippedArtTest, TheTilesetNumbersItsTilesInTheDocumentedOrder) {
     std::string error;
     const engine::SpriteAtlas* tiles = library.FindAtlas("sprites/tiles.atlas.json", error);
     ASSERT_NE(tiles, nullptr) << error;
-    const auto& names = kShippedAtlases[2].sprites;
+    const auto& names = kShippedAtlases[2].sprites;  // the tileset
     for (std::size_t i = 0; i < names.size(); ++i) {
         const engine::SpriteFrame* cell = tiles->Cell(static_cast<int>(i));
         ASSERT_NE(cell, nullptr) << i;

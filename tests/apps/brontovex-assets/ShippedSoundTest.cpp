@@ -25,6 +25,12 @@ const struct {
     {"audio/explosion.wav", 1.0},
     {"audio/level.wav", 8 * 4 * 60.0 / 132},
     {"audio/boss.wav", 8 * 4 * 60.0 / 150},
+    {"audio/stomp.wav", 0.7},
+    {"audio/death.wav", 1.1},
+    {"audio/checkpoint.wav", 0.6},
+    {"audio/click.wav", 0.06},
+    {"audio/levelcomplete.wav", 3.2},
+    {"audio/gameover.wav", 3.0},
     {"audio/tone.wav", 0.5},
 };
 
