@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <span>
@@ -32,11 +33,17 @@ public:
     // A '/'-separated path of names from a root object ("Arena/Left"); the first match wins.
     [[nodiscard]] GameObject* FindByPath(std::string_view path) const;
 
+    // The files its load read: the scene file, the prefabs it names, its maps with their tilesets
+    // and pictures. A tool reloads the scene when one of them changes.
+    const std::vector<std::filesystem::path>& filesRead() const { return filesRead_; }
+    void set_filesRead(std::vector<std::filesystem::path> files) { filesRead_ = std::move(files); }
+
 private:
     std::string name_;
     std::string path_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::map<std::string, Ref<GameObject>, std::less<>> ids_;
+    std::vector<std::filesystem::path> filesRead_;
 };
 
 }  // namespace engine

@@ -51,6 +51,7 @@ Scene& SceneManager::Replace(LoadedSceneData loaded) {
     Scene& scene = *active_;
     for (auto& root : loaded.roots) scene.AddRoot(std::move(root));
     for (const auto& [id, object] : loaded.ids) scene.SetId(id, *object);
+    scene.set_filesRead(std::move(loaded.filesRead));
     // Every object exists before the first Awake; each active root then wakes in file order.
     std::vector<Ref<GameObject>> roots;
     for (const auto& root : scene.roots()) roots.emplace_back(*root);

@@ -346,12 +346,12 @@ TEST_F(TiledMapLoaderTest, WithoutABoundsObjectTheWholeMapIsTheLevelsBounds) {
     EXPECT_EQ(loaded.roots[0]->GetComponent<TiledMap>()->localBoundsMax(), (Vector3{4.f, 2.f, 0.f}));
 }
 
-TEST_F(TiledMapLoaderTest, TheLoadRecordsEveryFileItRead) {
+TEST_F(TiledMapLoaderTest, TheSceneRecordsEveryFileItsLoadRead) {
     const Json objects = Json::array({{{"id", 1}, {"type", "prefabs/plain.json"}, {"x", 0}, {"y", 0}}});
-    const LoadedSceneData loaded =
-        Load(Map(Json::array({TileLayerJson("Ground", {"#."}), {{"type", "objectgroup"}, {"name", "O"}, {"objects", objects}}})));
+    const Scene& scene = engine->scenes().LoadSceneFile(
+        SceneOfMap(Map(Json::array({TileLayerJson("Ground", {"#."}), {{"type", "objectgroup"}, {"name", "O"}, {"objects", objects}}}))));
     std::vector<std::string> names;
-    for (const auto& file : loaded.filesRead) names.push_back(file.lexically_relative(folder.path()).generic_string());
+    for (const auto& file : scene.filesRead()) names.push_back(file.lexically_relative(folder.path()).generic_string());
     EXPECT_THAT(names, testing::UnorderedElementsAre("scenes/level.json", "maps/test.tmj", "maps/tiles.tsj", "maps/tiles.png",
                                                      "prefabs/plain.json"));
 }
