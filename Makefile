@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: setup run test bench fuzz peer-check tiled-check clean
+.PHONY: setup run test lint bench fuzz peer-check tiled-check clean
 
 setup:
 	scripts/setup
@@ -17,6 +17,10 @@ test: setup
 	cmake --preset test
 	cmake --build --preset test -j $(JOBS)
 	ctest --preset test -j $(JOBS)
+
+# The format and clang-tidy over every tracked source; fails on any finding (see scripts/lint).
+lint: setup
+	JOBS=$(JOBS) scripts/lint
 
 bench: setup
 	cmake --preset release

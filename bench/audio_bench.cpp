@@ -34,9 +34,10 @@ void BM_Mix32Sources(benchmark::State& state) {
         // Looped clips are short, so that they wrap several times a second; the others outlast it.
         clips.push_back(Clip(rates[i % 5], 1 + i % 2, loop ? 0.2 + 0.01 * i : 1.5, 220.0 + 20.0 * i));
     }
+    voices.reserve(kSources);
     for (int i = 0; i < kSources; ++i)
         voices.push_back({&clips[static_cast<std::size_t>(i)], 0.0, 0.2f + 0.025f * static_cast<float>(i), i % 4 != 0});
-    std::vector<float> block(kBlockFrames * engine::Mixer::kChannels);
+    std::vector<float> block(static_cast<std::size_t>(kBlockFrames) * engine::Mixer::kChannels);
     for (auto _ : state) {
         for (int b = 0; b < 60; ++b) {
             for (engine::MixVoice& voice : voices) voice.position = static_cast<double>(b) * kBlockFrames / engine::Mixer::kRate;

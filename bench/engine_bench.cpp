@@ -108,15 +108,16 @@ void BM_GetComponentOfEight(benchmark::State& state) {
 }
 BENCHMARK(BM_GetComponentOfEight);
 
-// 1,000 kinematic bodies moved by code every frame among 200 triggers; the argument is the
-// distance each body moves per frame in hundredths of a unit (10 = 6 units/s at 60 frames/s,
+// 1,000 kinematic bodies moved by code every frame among `triggers` triggers; the argument is
+// the distance each body moves per frame in hundredths of a unit (10 = 6 units/s at 60 frames/s,
 // a running hero; 50 = 30 units/s).
-void BM_TriggerOverlaps(benchmark::State& state) {
+void MoveBodiesAmongTriggers(benchmark::State& state, int triggers) {
     const float step = static_cast<float>(state.range(0)) / 100.f;
     Engine engine;
     std::vector<Transform*> movers;
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < triggers; ++i) {
         GameObject& trigger = engine.CreateObject("Trigger");
+        // NOLINTNEXTLINE(bugprone-integer-division): the row of a grid, remainder dropped on purpose
         trigger.transform().set_position({static_cast<float>(i % 20) * 10.f, static_cast<float>(i / 20) * 10.f, 0.f});
         auto& box = trigger.AddComponent<BoxCollider2D>();
         box.isTrigger = true;
@@ -125,6 +126,7 @@ void BM_TriggerOverlaps(benchmark::State& state) {
     }
     for (int i = 0; i < 1000; ++i) {
         GameObject& body = engine.CreateObject("Body");
+        // NOLINTNEXTLINE(bugprone-integer-division): the row of a grid, remainder dropped on purpose
         body.transform().set_position({static_cast<float>(i % 50) * 4.f, static_cast<float>(i / 50) * 5.f, 0.f});
         auto& rb = body.AddComponent<Rigidbody2D>();
         rb.bodyType = RigidbodyType2D::Kinematic;
@@ -141,7 +143,12 @@ void BM_TriggerOverlaps(benchmark::State& state) {
     }
     state.counters["overlapping_pairs"] = static_cast<double>(engine.physics().OverlapCount());
 }
+void BM_TriggerOverlaps(benchmark::State& state) { MoveBodiesAmongTriggers(state, 200); }
 BENCHMARK(BM_TriggerOverlaps)->Arg(10)->Arg(50)->Unit(benchmark::kMicrosecond);
+// The same bodies with no trigger at all: what Box2D's upkeep of the moved bodies costs alone,
+// the floor under BM_TriggerOverlaps.
+void BM_MovedBodiesWithoutTriggers(benchmark::State& state) { MoveBodiesAmongTriggers(state, 0); }
+BENCHMARK(BM_MovedBodiesWithoutTriggers)->Arg(10)->Arg(50)->Unit(benchmark::kMicrosecond);
 
 // A level of static colliders laid side by side (a row of 1×1 tiles, as a tile layer gives):
 // making them and the first physics step, where Box2D pairs every new proxy. The cost per
@@ -152,6 +159,7 @@ void BM_SideBySideColliders(benchmark::State& state) {
         Engine engine;
         for (std::int64_t i = 0; i < count; ++i) {
             GameObject& tile = engine.CreateObject("Tile");
+            // NOLINTNEXTLINE(bugprone-integer-division): the row of a grid, remainder dropped on purpose
             tile.transform().set_position({static_cast<float>(i % 1000), static_cast<float>(i / 1000) * 4.f, 0.f});
             tile.AddComponent<BoxCollider2D>();
         }

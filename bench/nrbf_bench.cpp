@@ -1,5 +1,5 @@
-// Decoding and encoding progress files of 3 to 30,000 levels as the game does it (SaveFile::Decode
-// and SaveFile::Encode); the levels are those of the 300-level vector, continued, so that the
+// Decoding and encoding progress files of 3 to 30,000 levels as the game does it (SaveRecordFile::Decode
+// and SaveRecordFile::Encode); the levels are those of the 300-level vector, continued, so that the
 // 300-level file is that vector byte for byte. BM_AgainstReferenceImplementation times the
 // reference formatter (tests/data/nrbf/peer, on Mono) on the same file in the same run, and this
 // code again beside it, and reports both and the speed-up; it is skipped when mono is not
@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "progress/SaveFile.h"
+#include "progress/SaveRecordFile.h"
 
 namespace {
 
@@ -44,13 +44,13 @@ brontovex::Progress Levels(int levels) {
         for (std::size_t j = 0; j < stars.size(); ++j) stars[j] = (i + static_cast<int>(j)) % 3 == 0;
         std::string number = std::to_string(i);
         if (number.size() < 3) number.insert(0, 3 - number.size(), '0');
-        scenes.push_back(brontovex::SceneProgress{"Level" + number, i < levels * 2 / 5, i <= levels * 2 / 5,
-                                                  brontovex::StarFlags(stars.begin(), stars.end())});
+        scenes.emplace_back(brontovex::SceneProgress{"Level" + number, i < levels * 2 / 5, i <= levels * 2 / 5,
+                                                     brontovex::StarFlags(stars.begin(), stars.end())});
     }
     return progress;
 }
 
-std::vector<std::byte> Stream(int levels) { return brontovex::SaveFile::Encode(Levels(levels)); }
+std::vector<std::byte> Stream(int levels) { return brontovex::SaveRecordFile::Encode(Levels(levels)); }
 
 void Sizes(benchmark::internal::Benchmark* benchmark) {
     for (int levels : {3, 30, 300, 3000, 30000}) benchmark->Arg(levels);
@@ -59,7 +59,7 @@ void Sizes(benchmark::internal::Benchmark* benchmark) {
 void BM_Decode(benchmark::State& state) {
     const std::vector<std::byte> stream = Stream(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        brontovex::SaveRecord record = brontovex::SaveFile::Decode(stream);
+        brontovex::SaveRecord record = brontovex::SaveRecordFile::Decode(stream);
         benchmark::DoNotOptimize(record);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * stream.size()));
@@ -69,7 +69,7 @@ BENCHMARK(BM_Decode)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
 void BM_Encode(benchmark::State& state) {
     const brontovex::SaveRecord record = Levels(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        std::vector<std::byte> stream = brontovex::SaveFile::Encode(record);
+        std::vector<std::byte> stream = brontovex::SaveRecordFile::Encode(record);
         benchmark::DoNotOptimize(stream);
     }
 }
@@ -122,7 +122,7 @@ void BM_AgainstReferenceImplementation(benchmark::State& state) {
     // About as long a run at every size: 2,000 calls at 300 levels.
     const int calls = std::max(20, 600000 / levels);
     const brontovex::SaveRecord record = Levels(levels);
-    const std::vector<std::byte> stream = brontovex::SaveFile::Encode(record);
+    const std::vector<std::byte> stream = brontovex::SaveRecordFile::Encode(record);
     const fs::path file = fs::temp_directory_path() / ("nrbf-bench-" + std::to_string(getpid()) + "-" + std::to_string(levels) + ".binary");
     std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(stream.data()), static_cast<std::streamsize>(stream.size()));
     const PinnedToThisProcessor pinned;
@@ -141,11 +141,11 @@ void BM_AgainstReferenceImplementation(benchmark::State& state) {
             break;
         }
         const double decode = MicrosecondsPerCall(calls, [&] {
-            brontovex::SaveRecord decoded = brontovex::SaveFile::Decode(stream);
+            brontovex::SaveRecord decoded = brontovex::SaveRecordFile::Decode(stream);
             benchmark::DoNotOptimize(decoded);
         });
         const double encode = MicrosecondsPerCall(calls, [&] {
-            std::vector<std::byte> encoded = brontovex::SaveFile::Encode(record);
+            std::vector<std::byte> encoded = brontovex::SaveRecordFile::Encode(record);
             benchmark::DoNotOptimize(encoded);
         });
         state.counters["peer_decode_us"] = peerDecode;

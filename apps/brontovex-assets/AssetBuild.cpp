@@ -11,8 +11,8 @@
 #include "SpriteSheet.h"
 #include "Synthesiser.h"
 #include "WavEncoder.h"
-#include "progress/AtomicFileWriter.h"
-#include "progress/SaveFileError.h"
+#include "platform/framework/save/AtomicFileWriter.h"
+#include "platform/framework/save/SaveFileError.h"
 
 namespace {
 
@@ -38,8 +38,8 @@ void WriteInto(const std::filesystem::path& folder, const std::string& name, con
     std::filesystem::create_directories(folder, failed);
     if (failed) throw AssetSourceError(folder.string() + ": cannot make the folder: " + failed.message());
     try {
-        brontovex::AtomicFileWriter().Write(folder / name, std::as_bytes(std::span(bytes.data(), bytes.size())));
-    } catch (const brontovex::SaveFileError& e) {
+        framework::AtomicFileWriter().Write(folder / name, std::as_bytes(std::span(bytes.data(), bytes.size())));
+    } catch (const framework::SaveFileError& e) {
         throw AssetSourceError(e.what());
     }
 }

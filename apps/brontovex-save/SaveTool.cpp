@@ -7,10 +7,10 @@
 #include <iterator>
 #include <optional>
 
-#include "progress/SaveFile.h"
-#include "progress/SaveFileError.h"
+#include "platform/framework/save/SaveFileError.h"
 #include "progress/SaveFileJson.h"
 #include "progress/SaveJsonError.h"
+#include "progress/SaveRecordFile.h"
 
 namespace brontovex {
 namespace {
@@ -18,8 +18,8 @@ namespace {
 constexpr const char* kStandardInput = "-";
 
 SaveRecord ReadExisting(const std::string& path) {
-    std::optional<SaveRecord> record = SaveFile::Read(path);
-    if (!record) throw SaveFileError(path, "no such file");
+    std::optional<SaveRecord> record = SaveRecordFile::Read(path);
+    if (!record) throw framework::SaveFileError(path, "no such file");
     return std::move(*record);
 }
 
@@ -107,12 +107,12 @@ int SaveTool::Run(const std::vector<std::string>& args, std::istream& in, std::o
             out << options.file << ": " << description << "\n";
         } else {
             const std::string source = options.input == kStandardInput ? "standard input" : options.input;
-            SaveFile::Write(options.file, ParseRecord(ReadInput(options.input, in), source));
+            SaveRecordFile::Write(options.file, ParseRecord(ReadInput(options.input, in), source));
         }
         return 0;
     } catch (const SaveJsonError& e) {
         err << "brontovex-save: " << e.what() << "\n";
-    } catch (const SaveFileError& e) {
+    } catch (const framework::SaveFileError& e) {
         err << "brontovex-save: " << e.what() << "\n";
     }
     return 1;

@@ -31,7 +31,7 @@ AudioDevice::~AudioDevice() { Close(); }
 
 void AudioDevice::Queue(std::span<const float> samples) {
     if (!open() || samples.empty()) return;
-    constexpr double kBytesPerSecond = engine::Mixer::kRate * engine::Mixer::kChannels * sizeof(float);
+    constexpr double kBytesPerSecond = static_cast<double>(engine::Mixer::kRate) * engine::Mixer::kChannels * sizeof(float);
     if (SDL_GetQueuedAudioSize(device_) > static_cast<Uint32>(kMaxQueuedSeconds * kBytesPerSecond)) return;
     if (SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size_bytes())) != 0) Fail("the audio device failed");
 }

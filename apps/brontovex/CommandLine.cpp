@@ -123,10 +123,10 @@ std::optional<int> ParseCommandLine(const std::vector<std::string>& args, Comman
     playCommand->add_flag("!--no-vsync", play.vsync, "Window: present without waiting for the display's refresh (default: vsync on)");
     playCommand->add_flag("--debug-draw", play.debugDraw, "Draw debug shapes over the game");
     playCommand->add_option("--inject-key", injected,
-                            "Window: hold KEY from frame FROM to frame TO, as KEY:FROM-TO (repeatable; for automated checks)");
+                            "Hold KEY from frame FROM to frame TO, as KEY:FROM-TO (repeatable; for automated checks)");
     playCommand->add_option(
         "--inject-touch", injectedTouches,
-        "Window: hold a finger on framebuffer pixel X,Y from frame FROM to frame TO, as X,Y:FROM-TO (repeatable; for automated checks)");
+        "Hold a finger on framebuffer pixel X,Y from frame FROM to frame TO, as X,Y:FROM-TO (repeatable; for automated checks)");
     for (const char* name : {"--ads-game-id", "--ads-ready-after", "--ads-video-seconds", "--ads-results"})
         playCommand->add_option_function<std::string>(
             name, [&ads, name](const std::string& v) { ads[name] = v; }, std::string("Simulated advertising: ") + AdsRunOptions::Usage);

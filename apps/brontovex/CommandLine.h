@@ -10,16 +10,16 @@
 
 namespace brontovex {
 
-// A key held in the window from one frame to another, pushed as key events (for checks of the
-// window under a virtual display).
+// A key held from one frame to another: pushed as key events in the window (for checks under a
+// virtual display), read as held headless.
 struct InjectedKey {
     std::string key;
     long from = 0;
     long to = 0;
 };
 
-// A finger held on the screen from one frame to another, at a framebuffer pixel, pushed as touch
-// events (for checks of the on-screen controls under a virtual display).
+// A finger held on the screen from one frame to another, at a framebuffer pixel: pushed as touch
+// events in the window (for checks under a virtual display), read as a finger down headless.
 struct InjectedTouch {
     float x = 0.f;
     float y = 0.f;

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "ContactSheet.h"
+#include "DataFolderBindings.h"
 #include "PlayRun.h"
 #include "PlaySession.h"
 #include "Replay.h"
@@ -11,6 +12,20 @@
 #include "platform/engine/debug/DebugDraw.h"
 
 namespace brontovex {
+
+namespace {
+
+// The keys and fingers the options hold down in `frame`, in the order they were given.
+engine::RawInput InjectedInput(const PlayOptions& options, std::int64_t frame) {
+    engine::RawInput raw;
+    for (const InjectedKey& key : options.injectedKeys)
+        if (frame >= key.from && frame <= key.to) raw.keys.insert(key.key);
+    for (const InjectedTouch& touch : options.injectedTouches)
+        if (frame >= touch.from && frame <= touch.to) raw.pointers.push_back({touch.x, touch.y});
+    return raw;
+}
+
+}  // namespace
 
 int RunHeadless(const PlayOptions& options, std::ostream& out, std::ostream& err) {
     try {
@@ -26,13 +41,15 @@ int RunHeadless(const PlayOptions& options, std::ostream& out, std::ostream& err
         if (options.dataDir) engine::Application::SetPersistentDataPath(*options.dataDir);
         engine::DebugDraw::SetEnabled(options.debugDraw);
         options.ads.Apply();
+        const engine::InputBindings bindings = LoadDataFolderBindings(err);
         PlaySession session(seed, scene);
         if (options.pngDir) std::filesystem::create_directories(*options.pngDir);
         ContactSheet sheet(frames);
         Replay recording{BRONTOVEX_VERSION, seed, scene ? scene->string() : std::string(), {}};
 
         for (std::int64_t frame = 0; frame < frames && !engine::Application::quitRequested(); ++frame) {
-            const engine::InputFrame input = options.replay ? replay.frames[static_cast<std::size_t>(frame)] : engine::InputFrame{};
+            const engine::InputFrame input =
+                options.replay ? replay.frames[static_cast<std::size_t>(frame)] : bindings.Evaluate(InjectedInput(options, frame));
             if (options.record) recording.frames.push_back(input);
             session.Step(input);
             const engine::Image& picture = session.Render();

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/rendering/Renderer.h"
+
 namespace brontovex {
 
 namespace {
@@ -21,6 +23,7 @@ void Replay::Save(const std::filesystem::path& file) const {
     for (const engine::InputFrame& f : frames) {
         Json entry = Json::array({f.held});
         for (const float axis : f.axes) entry.push_back(axis);
+        if (f.pointer) entry.insert(entry.end(), {f.pointer->x, f.pointer->y});
         frameList.push_back(std::move(entry));
     }
     const Json data = {{"format", kFormat}, {"version", version}, {"seed", seed}, {"scene", scene}, {"frames", std::move(frameList)}};
@@ -56,8 +59,9 @@ Replay Replay::Load(const std::filesystem::path& file) {
     for (std::size_t i = 0; i < data["frames"].size(); ++i) {
         const Json& entry = data["frames"][i];
         const std::string at = "frames[" + std::to_string(i) + "]: ";
-        if (!entry.is_array() || entry.size() != 1 + engine::kInputAxisCount)
-            fail(at + "expected [held, moveX, moveY, navigateX, navigateY]");
+        constexpr std::size_t kWithoutPointer = 1 + engine::kInputAxisCount;
+        if (!entry.is_array() || (entry.size() != kWithoutPointer && entry.size() != kWithoutPointer + 2))
+            fail(at + "expected [held, moveX, moveY, navigateX, navigateY] or the same with pointerX, pointerY");
         if (!entry[0].is_number_unsigned() || entry[0].get<std::uint64_t>() > kAllActions)
             fail(at + "held is a set of actions, 0.." + std::to_string(kAllActions));
         engine::InputFrame frame;
@@ -66,6 +70,15 @@ Replay Replay::Load(const std::filesystem::path& file) {
             const Json& value = entry[static_cast<std::size_t>(a) + 1];
             if (!value.is_number() || !(std::abs(value.get<double>()) <= 1.0)) fail(at + "an axis is a number in -1..1");
             frame.axes[static_cast<std::size_t>(a)] = value.get<float>();
+        }
+        if (entry.size() > kWithoutPointer) {
+            const Json& x = entry[kWithoutPointer];
+            const Json& y = entry[kWithoutPointer + 1];
+            if (!x.is_number() || !y.is_number() || !(x.get<double>() >= 0.0 && x.get<double>() <= engine::Renderer::kWidth) ||
+                !(y.get<double>() >= 0.0 && y.get<double>() <= engine::Renderer::kHeight))
+                fail(at + "the pointer is a framebuffer pixel, x in 0.." + std::to_string(engine::Renderer::kWidth) + " and y in 0.." +
+                     std::to_string(engine::Renderer::kHeight));
+            frame.pointer = engine::Vector2{x.get<float>(), y.get<float>()};
         }
         replay.frames.push_back(frame);
     }

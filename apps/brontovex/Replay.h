@@ -11,7 +11,8 @@ namespace brontovex {
 
 // A recorded run: the version that recorded it, the seed, the scene, and every frame's input.
 // The file is JSON: {"format": "brontovex-replay", "version", "seed", "scene", "frames":
-// [[held, moveX, moveY, navigateX, navigateY], ...]}.
+// [[held, moveX, moveY, navigateX, navigateY], ...]}, with pointerX, pointerY after the axes in
+// a frame where the primary pointer is down.
 struct Replay {
     static constexpr const char* kFormat = "brontovex-replay";
 

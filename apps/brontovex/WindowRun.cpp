@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "AudioDevice.h"
+#include "DataFolderBindings.h"
 #include "FixedStepClock.h"
 #include "Letterbox.h"
 #include "PlayRun.h"
@@ -45,17 +46,6 @@ void PushKey(const std::string& name, bool down) {
     event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
     event.key.keysym.scancode = SDL_GetScancodeFromName(name.c_str());
     SDL_PushEvent(&event);
-}
-
-engine::InputBindings LoadBindings(std::ostream& err) {
-    const std::filesystem::path file = engine::Application::persistentDataPath() / "bindings.json";
-    if (!std::filesystem::exists(file)) return engine::InputBindings::Defaults();
-    try {
-        return engine::InputBindings::Load(file);
-    } catch (const std::exception& e) {
-        err << "brontovex: " << e.what() << " (playing with the default bindings)\n";
-        return engine::InputBindings::Defaults();
-    }
 }
 
 class Window {
@@ -177,7 +167,7 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
         if (options.dataDir) engine::Application::SetPersistentDataPath(*options.dataDir);
         engine::DebugDraw::SetEnabled(options.debugDraw);
         options.ads.Apply();
-        const engine::InputBindings bindings = LoadBindings(err);
+        const engine::InputBindings bindings = LoadDataFolderBindings(err);
         PlaySession session(seed, scene);
         Replay recording{BRONTOVEX_VERSION, seed, scene ? scene->string() : std::string(), {}};
         engine::GameObject* hero = nullptr;

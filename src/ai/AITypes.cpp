@@ -1,18 +1,33 @@
 #include "ai/AITypes.h"
 
+#include "abilities/CharacterCallFireballs.h"
+#include "abilities/CharacterForceAbility.h"
+#include "abilities/CharacterSpawnEnemies.h"
+#include "ai/AIActionDestroySelf.h"
+#include "ai/AIActionDisableAndReset.h"
+#include "ai/AIActionDisableAndResetNode.h"
 #include "ai/AIActionFlyLeft.h"
 #include "ai/AIActionFlyLeftNode.h"
 #include "ai/AIActionFlyTowardsTargetForceAssignTarget.h"
+#include "ai/AIActionForceAbility.h"
+#include "ai/AIActionForceAbilityNode.h"
 #include "ai/AIActionMoveTowardsTargetForceAssignTarget.h"
 #include "ai/AIActionMoveTowardsTargetForceAssignTargetNode.h"
 #include "ai/AIActionMoveTowardsTargetWithNewSpeed.h"
+#include "ai/AIActionRainFireballs.h"
+#include "ai/AIActionRainFireballsNode.h"
 #include "ai/AIActionRunLeft.h"
 #include "ai/AIActionRunLeftNode.h"
 #include "ai/AIActionRunTowardsTarget.h"
 #include "ai/AIActionSetNewFlightSpeed.h"
 #include "ai/AIActionSetNewFlySpeedNode.h"
+#include "ai/AIActionSpawnEnemies.h"
+#include "ai/AIActionSpawnEnemiesNode.h"
 #include "ai/AIActionStopChasing.h"
 #include "ai/AIDash.h"
+#include "ai/AIDecisionDistanceToTargetWithTimeLimit.h"
+#include "ai/AIDecisionHasReachedTrigger.h"
+#include "ai/AIDecisionHasReachedTriggerNode.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/framework/ai/AIBrain.h"
 #include "platform/framework/characters/Character.h"
@@ -21,7 +36,10 @@
 #include "platform/framework/characters/CharacterRun.h"
 #include "platform/framework/characters/PlatformerController.h"
 #include "platform/framework/health/Health.h"
+#include "platform/packages/aigraph/ComponentActionNode.h"
+#include "platform/packages/aigraph/ComponentDecisionNode.h"
 #include "platform/packages/aigraph/NodeRegistry.h"
+#include "setpieces/SimpleTrigger.h"
 
 namespace brontovex {
 
@@ -35,6 +53,13 @@ void RegisterAITypes(engine::ComponentRegistry& registry) {
     registry.Add<AIActionSetNewFlightSpeed>("AIActionSetNewFlightSpeed", "AIAction");
     registry.Add<AIActionStopChasing>("AIActionStopChasing", "AIAction");
     registry.Add<AIDash>("AIDash", "AIWalk");
+    registry.Add<AIActionDestroySelf>("AIActionDestroySelf", "AIAction");
+    registry.Add<AIActionDisableAndReset>("AIActionDisableAndReset", "AIAction");
+    registry.Add<AIActionForceAbility>("AIActionForceAbility", "AIAction");
+    registry.Add<AIActionRainFireballs>("AIActionRainFireballs", "AIAction");
+    registry.Add<AIActionSpawnEnemies>("AIActionSpawnEnemies", "AIAction");
+    registry.Add<AIDecisionDistanceToTargetWithTimeLimit>("AIDecisionDistanceToTargetWithTimeLimit", "AIDecisionDistanceToTarget");
+    registry.Add<AIDecisionHasReachedTrigger>("AIDecisionHasReachedTrigger", "AIDecision");
     RegisterAINodes(aigraph::NodeRegistry::Shared());
 }
 
@@ -43,6 +68,15 @@ void RegisterAINodes(aigraph::NodeRegistry& registry) {
     registry.Add<AIActionMoveTowardsTargetForceAssignTargetNode>("AIActionMoveTowardsTargetForceAssignTargetNode");
     registry.Add<AIActionRunLeftNode>("AIActionRunLeftNode");
     registry.Add<AIActionSetNewFlySpeedNode>("AIActionSetNewFlySpeedNode");
+    registry.Add<AIActionDisableAndResetNode>("AIActionDisableAndResetNode");
+    registry.Add<AIActionForceAbilityNode>("AIActionForceAbilityNode");
+    registry.Add<AIActionRainFireballsNode>("AIActionRainFireballsNode");
+    registry.Add<AIActionSpawnEnemiesNode>("AIActionSpawnEnemiesNode");
+    registry.Add<AIDecisionHasReachedTriggerNode>("AIDecisionHasReachedTriggerNode");
+    // Nodes whose fields the graph sets, for the timed parts of the boss brains.
+    registry.Add<aigraph::ComponentActionNode<AIActionDestroySelf>>("AIActionDestroySelfNode");
+    registry.Add<aigraph::ComponentActionNode<AIActionFlyTowardsTargetForceAssignTarget>>("AIActionFlyTowardsTargetForceAssignTargetNode");
+    registry.Add<aigraph::ComponentDecisionNode<AIDecisionDistanceToTargetWithTimeLimit>>("AIDecisionDistanceToTargetWithTimeLimitNode");
 }
 
 }  // namespace brontovex

@@ -10,9 +10,9 @@ class NodeRegistry;
 
 namespace brontovex {
 
-// The game's enemy movement actions and the dasher, for scene data, and their graph nodes.
+// The game's enemy actions and decisions and the dasher, for scene data, and their graph nodes.
 void RegisterAITypes(engine::ComponentRegistry& registry);
-// The graph nodes of the game's actions, for graph files.
+// The graph nodes of the game's actions and decisions, for graph files.
 void RegisterAINodes(aigraph::NodeRegistry& registry);
 
 }  // namespace brontovex

@@ -1,8 +1,5 @@
 #include "flow/BrontovexAchievementRules.h"
 
-#include <memory>
-
-#include "flow/BrontovexAchievementFile.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Scene.h"
 #include "platform/engine/scene/SceneManager.h"
@@ -13,11 +10,10 @@ namespace brontovex {
 using framework::AchievementManager;
 
 void BrontovexAchievementRules::Awake() {
-    // SaveLoadManager adds a "/" after the folder; the doubled separator reads as one.
+    // framework::SaveLoadManager adds a "/" after the folder; the doubled separator reads as one.
     AchievementManager::_saveFolderName = "BrontovexProgress/";
     AchievementManager::defaultFileName_ = "BrontovexAchievementList";
     AchievementManager::saveFileExtension_ = ".achievements";
-    AchievementManager::SetStore(std::make_shared<BrontovexAchievementFile>());
     AchievementRules::Awake();
 }
 

@@ -1,7 +1,5 @@
 #include "game/GameTypes.h"
 
-#include <memory>
-
 #include "abilities/AbilityTypes.h"
 #include "ads/ProgressAndAdsTypes.h"
 #include "ai/AITypes.h"
@@ -13,11 +11,9 @@
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/ui/UIScenarioSteps.h"
 #include "platform/framework/FrameworkTypes.h"
-#include "platform/framework/sound/SoundManager.h"
 #include "platform/packages/aigraph/AIGraphTypes.h"
 #include "platform/packages/camerarig/CameraRigTypes.h"
 #include "platform/packages/joystick/JoystickTypes.h"
-#include "progress/SaveFileSoundSettingsStore.h"
 #include "setpieces/FeedbackTriggerTypes.h"
 #include "setpieces/MusicTypes.h"
 #include "setpieces/SetPieceTypes.h"
@@ -41,8 +37,6 @@ void RegisterAllTypes(engine::ComponentRegistry& registry) {
     RegisterTrapTypes(registry);
     RegisterFeedbackTriggerTypes(registry);
     RegisterMusicTypes(registry);
-    // The framework's sound manager keeps its settings in the game's save files.
-    framework::SoundManager::UseSettingsStore(std::make_shared<SaveFileSoundSettingsStore>());
     joystick::RegisterJoystickTypes(registry);
 }
 

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "platform/engine/scene/EnumNames.h"
+#include "platform/framework/save/SaveLibrary.h"
 #include "platform/serialization/TypeIdentity.h"
-#include "progress/SaveLibrary.h"
 
 namespace brontovex {
 
@@ -31,6 +31,6 @@ struct engine::EnumNames<brontovex::AdStates> {
 template <>
 struct nrbf::TypeIdentity<brontovex::AdStates> {
     static constexpr std::string_view name = "BrontovexProgressManager+AdStates";
-    static constexpr std::string_view library = brontovex::kSaveLibrary;
+    static constexpr std::string_view library = framework::kSaveLibrary;
     static constexpr bool IsDefined(brontovex::AdStates value) { return !engine::EnumName(value).empty(); }
 };

@@ -8,8 +8,9 @@
 #include "platform/framework/level/LevelManager.h"
 #include "platform/framework/level/LoadingSceneManager.h"
 #include "platform/framework/managers/GameManager.h"
-#include "progress/CorruptSaveFile.h"
-#include "progress/SaveLoadManager.h"
+#include "platform/framework/save/CorruptSaveFile.h"
+#include "platform/framework/save/SaveLoadManager.h"
+#include "progress/SaveRecord.h"
 
 namespace brontovex {
 
@@ -126,7 +127,7 @@ void BrontovexProgressManager::SaveProgress() {
     progress.Scenes.emplace(Scenes.begin(), Scenes.end());
     progress.HasBeatenGame = HasBeatenGame;
     progress.AdState = AdState;
-    SaveLoadManager::Save(progress, saveFileName_, saveFolderName_);
+    framework::SaveLoadManager::Save(progress, saveFileName_, saveFolderName_);
 }
 
 void BrontovexProgressManager::CreateSaveGame() { SaveProgress(); }
@@ -155,7 +156,7 @@ void BrontovexProgressManager::LoadFurthestLevelBeaten() {
     else framework::LoadingSceneManager::LoadScene(LevelNeeded, kFadeWithoutLevelManager);
 }
 
-void BrontovexProgressManager::DeleteProgress() { SaveLoadManager::DeleteSaveFolder(saveFolderName_); }
+void BrontovexProgressManager::DeleteProgress() { framework::SaveLoadManager::DeleteSaveFolder(saveFolderName_); }
 
 void BrontovexProgressManager::ResetProgress() {
     if (const std::optional<Progress> saved = ReadSaveFile("ResetProgress")) {
@@ -180,9 +181,9 @@ SceneProgress& BrontovexProgressManager::GetFirstLevel() {
 
 std::optional<Progress> BrontovexProgressManager::ReadSaveFile(const char* step) const {
     try {
-        return SaveLoadManager::LoadAs<Progress>(saveFileName_, saveFolderName_);
-    } catch (const SaveFileError& e) {
-        CorruptSaveFile::MoveAsideAndLog(std::string("[BrontovexProgressManager.") + step + "] ", e.path(), e.reason());
+        return framework::SaveLoadManager::LoadAs<Progress, SerializedAchievements, SoundSettings>(saveFileName_, saveFolderName_);
+    } catch (const framework::SaveFileError& e) {
+        framework::CorruptSaveFile::MoveAsideAndLog(std::string("[BrontovexProgressManager.") + step + "] ", e.path(), e.reason());
         return std::nullopt;
     }
 }

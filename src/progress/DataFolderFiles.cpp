@@ -4,9 +4,9 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "progress/SaveFile.h"
-#include "progress/SaveFileError.h"
+#include "platform/framework/save/SaveFileError.h"
 #include "progress/SaveFileJson.h"
+#include "progress/SaveRecordFile.h"
 
 namespace brontovex {
 
@@ -29,7 +29,7 @@ void DataFolderFiles::Write(const std::string& relative, const std::vector<std::
 
 nlohmann::ordered_json DataFolderFiles::SaveJson(const std::string& relative) const {
     const std::filesystem::path file = Resolve(relative);
-    const std::optional<SaveRecord> record = SaveFile::Read(file);
+    const std::optional<SaveRecord> record = SaveRecordFile::Read(file);
     if (!record) throw std::runtime_error("there is no file '" + relative + "' in the data folder");
     return SaveFileJson::ToJson(*record);
 }
@@ -44,8 +44,8 @@ nlohmann::ordered_json DataFolderFiles::Listing() const {
     for (const auto& file : files) {
         nlohmann::ordered_json entry = {{"path", std::filesystem::relative(file, folder_).generic_string()}};
         try {
-            entry["save"] = SaveFileJson::ToJson(SaveFile::Read(file).value());
-        } catch (const SaveFileError& e) {
+            entry["save"] = SaveFileJson::ToJson(SaveRecordFile::Read(file).value());
+        } catch (const framework::SaveFileError& e) {
             entry["bytes"] = std::filesystem::file_size(file);
             entry["error"] = e.reason();
         }

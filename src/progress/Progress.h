@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/framework/save/SaveLibrary.h"
 #include "platform/serialization/TypeIdentity.h"
 #include "progress/AdStates.h"
-#include "progress/SaveLibrary.h"
 #include "progress/SceneProgress.h"
 
 namespace brontovex {
@@ -41,5 +41,5 @@ struct Progress {
 template <>
 struct nrbf::TypeIdentity<brontovex::Progress> {
     static constexpr std::string_view name = "Progress";
-    static constexpr std::string_view library = brontovex::kSaveLibrary;
+    static constexpr std::string_view library = framework::kSaveLibrary;
 };

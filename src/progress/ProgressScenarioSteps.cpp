@@ -8,8 +8,8 @@
 #include "platform/framework/events/NamedGameEvent.h"
 #include "platform/framework/events/StarEvent.h"
 #include "progress/DataFolderFiles.h"
-#include "progress/SaveFile.h"
 #include "progress/SaveFileJson.h"
+#include "progress/SaveRecordFile.h"
 
 namespace brontovex {
 
@@ -53,7 +53,7 @@ void WriteFile(const Json& step, engine::ScenarioContext& context) {
     try {
         // Everything is converted before anything is written.
         const std::vector<std::byte> bytes = step.contains("save")
-                                                 ? SaveFile::Encode(SaveFileJson::FromJson(nlohmann::ordered_json(step["save"])))
+                                                 ? SaveRecordFile::Encode(SaveFileJson::FromJson(nlohmann::ordered_json(step["save"])))
                                                  : DataFolderFiles::DecodeBase64(step["base64"].get<std::string>());
         files.Write(path, bytes);
     } catch (const std::exception& e) {

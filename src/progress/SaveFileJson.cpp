@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/scene/EnumNames.h"
@@ -79,7 +80,7 @@ public:
 
     template <class V, class C>
     FieldWriter& Field(std::string name, V C::*member) {
-        out_[name] = ToJsonValue<V>(record_.*member);
+        out_[std::move(name)] = ToJsonValue<V>(record_.*member);
         return *this;
     }
 
@@ -90,13 +91,9 @@ private:
 
 template <class V>
 Json ToJsonValue(const V& value) {
-    if constexpr (std::is_same_v<V, bool>) {
-        return value;
-    } else if constexpr (std::is_same_v<V, float>) {
+    if constexpr (std::is_same_v<V, float>) {
         return engine::FloatJson(value);
-    } else if constexpr (std::is_integral_v<V>) {
-        return value;
-    } else if constexpr (std::is_same_v<V, std::string>) {
+    } else if constexpr (std::is_integral_v<V> || std::is_same_v<V, std::string>) {  // bool included
         return value;
     } else if constexpr (std::is_enum_v<V>) {
         const std::string_view name = engine::EnumName(value);

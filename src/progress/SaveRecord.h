@@ -3,11 +3,15 @@
 #include <string_view>
 #include <variant>
 
+#include "platform/framework/achievements/SerializedAchievements.h"
+#include "platform/framework/sound/SoundSettings.h"
 #include "progress/Progress.h"
-#include "progress/SerializedAchievements.h"
-#include "progress/SoundSettings.h"
 
 namespace brontovex {
+
+using framework::SerializedAchievement;
+using framework::SerializedAchievements;
+using framework::SoundSettings;
 
 // The root of a save file: the progress file, the achievements file or the sound settings file.
 using SaveRecord = std::variant<Progress, SerializedAchievements, SoundSettings>;

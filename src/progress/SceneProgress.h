@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/framework/save/SaveLibrary.h"
 #include "platform/serialization/TypeIdentity.h"
-#include "progress/SaveLibrary.h"
 #include "progress/StarFlags.h"
 #include "progress/StarFlagsMember.h"
 
@@ -36,5 +36,5 @@ struct SceneProgress {
 template <>
 struct nrbf::TypeIdentity<brontovex::SceneProgress> {
     static constexpr std::string_view name = "SceneProgress";
-    static constexpr std::string_view library = brontovex::kSaveLibrary;
+    static constexpr std::string_view library = framework::kSaveLibrary;
 };

@@ -17,7 +17,7 @@ void FeedbackFadeInEvent::CheckTimeToFadeIn() {
     timeToFadeIn = kDefaultTimeToFadeIn;
 }
 
-void FeedbackFadeInEvent::CustomInitialization() {
+void FeedbackFadeInEvent::CustomInitialization(engine::GameObject&) {
     engine::SpriteRenderer* sprite = spriteRenderer.get();
     if (!sprite) {
         if (Active) engine::Log::Error(name() + " doesn't have an associated SpriteRenderer, feedback won't play");
@@ -26,7 +26,7 @@ void FeedbackFadeInEvent::CustomInitialization() {
     sprite->color.a = 0.f;
 }
 
-void FeedbackFadeInEvent::CustomPlayFeedback(engine::Vector3) {
+void FeedbackFadeInEvent::CustomPlayFeedback(engine::Vector3, float) {
     if (spriteRenderer) StartCoroutine(FadeInOverTime());
 }
 

@@ -36,8 +36,8 @@ public:
     }
 
 protected:
-    void CustomInitialization() override;
-    void CustomPlayFeedback(engine::Vector3 position) override;
+    void CustomInitialization(engine::GameObject&) override;
+    void CustomPlayFeedback(engine::Vector3 position, float attenuation) override;
 
 private:
     // timeToFadeIn must be a finite number of seconds above 0; another is reported and the

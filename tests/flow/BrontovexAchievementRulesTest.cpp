@@ -8,17 +8,19 @@
 #include "platform/engine/ui/UIText.h"
 #include "platform/framework/achievements/AchievementManager.h"
 #include "platform/framework/achievements/AchievementUnlockedEvent.h"
+#include "platform/framework/achievements/SerializedAchievements.h"
 #include "platform/framework/events/EventBus.h"
 #include "platform/framework/events/GameEvent.h"
 #include "platform/framework/events/NamedGameEvent.h"
 #include "platform/framework/events/StarEvent.h"
-#include "progress/SaveLoadManager.h"
-#include "progress/SerializedAchievements.h"
+#include "platform/framework/save/SaveLoadManager.h"
 
 namespace brontovex {
 namespace {
 
 using framework::AchievementManager;
+using framework::SerializedAchievement;
+using framework::SerializedAchievements;
 
 // Every level carries the rules with the game's list: BeatTheGame, and CollectAllStars with a
 // target of 3.
@@ -38,7 +40,7 @@ protected:
         return folder.path() / "data" / "OstreldaData" / "BrontovexProgress" / "BrontovexAchievementList.achievements.binary";
     }
     std::optional<SerializedAchievements> Saved() const {
-        return SaveLoadManager::LoadAs<SerializedAchievements>("BrontovexAchievementList.achievements", "BrontovexProgress/");
+        return framework::SaveLoadManager::LoadAs<SerializedAchievements>("BrontovexAchievementList.achievements", "BrontovexProgress/");
     }
     static const framework::Achievement& Get(const char* id) { return engine::Deref(AchievementManager::Find(id)); }
 };

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "progress/DataFolderFiles.h"
-#include "progress/SaveFile.h"
+#include "progress/SaveRecordFile.h"
 #include "support/TempFolder.h"
 
 namespace brontovex {
@@ -37,7 +37,7 @@ TEST(BrontovexProgressManagerDataFolderTest, TheListingShowsSavesAsJsonAndOtherF
     const DataFolderFiles files(folder.path());
     Progress progress;
     progress.AdState = AdStates::WatchedFullAd;
-    files.Write("OstreldaData/BrontovexProgress/SkarnholtProgress.data.binary", SaveFile::Encode(progress));
+    files.Write("OstreldaData/BrontovexProgress/SkarnholtProgress.data.binary", SaveRecordFile::Encode(progress));
     folder.Write("notes.txt", "hello");
     const nlohmann::ordered_json listing = files.Listing();
     ASSERT_EQ(listing.size(), 2u);

@@ -1,15 +1,15 @@
 #include "progress/BrontovexProgressManagerFixture.h"
 
-#include "progress/SaveLoadManager.h"
+#include "platform/framework/save/SaveLoadManager.h"
 
 namespace brontovex {
 
 std::optional<Progress> BrontovexProgressManagerFixture::SavedFile() const {
-    return SaveLoadManager::LoadAs<Progress>("SkarnholtProgress.data", "BrontovexProgress");
+    return framework::SaveLoadManager::LoadAs<Progress>("SkarnholtProgress.data", "BrontovexProgress");
 }
 
 void BrontovexProgressManagerFixture::WriteSaveFile(const Progress& progress) const {
-    SaveLoadManager::Save(progress, "SkarnholtProgress.data", "BrontovexProgress");
+    framework::SaveLoadManager::Save(progress, "SkarnholtProgress.data", "BrontovexProgress");
 }
 
 Progress BrontovexProgressManagerFixture::SavedProgress(int currentLives, AdStates adState, std::vector<SceneProgress> levels,

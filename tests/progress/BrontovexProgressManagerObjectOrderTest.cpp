@@ -11,8 +11,8 @@
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/framework/events/GameEvent.h"
 #include "platform/framework/managers/GameManager.h"
+#include "platform/framework/save/SaveLoadManager.h"
 #include "progress/BrontovexProgressManager.h"
-#include "progress/SaveLoadManager.h"
 #include "support/TempFolder.h"
 
 namespace brontovex {
@@ -63,7 +63,7 @@ TEST_F(BrontovexProgressManagerObjectOrderTest, TheSavedProgressIsUsedAndKeptWha
             objects += std::string(objects.empty() ? "" : ", ") + kManagers[i].object;
         }
         SCOPED_TRACE(names);
-        SaveLoadManager::Save(saved, "SkarnholtProgress.data", "BrontovexProgress");
+        framework::SaveLoadManager::Save(saved, "SkarnholtProgress.data", "BrontovexProgress");
 
         engine::Engine engine;
         RegisterAllTypes(engine.registry());
@@ -82,7 +82,7 @@ TEST_F(BrontovexProgressManagerObjectOrderTest, TheSavedProgressIsUsedAndKeptWha
         EXPECT_EQ(engine.FindObjectsOfType<framework::GameManager>().size(), 1u);
 
         framework::GameEvent::Trigger(framework::GameEventTypes::PlayerDeath);
-        EXPECT_EQ(SaveLoadManager::LoadAs<Progress>("SkarnholtProgress.data", "BrontovexProgress"), saved)
+        EXPECT_EQ(framework::SaveLoadManager::LoadAs<Progress>("SkarnholtProgress.data", "BrontovexProgress"), saved)
             << "a save point keeps the progress";
     } while (std::next_permutation(order.begin(), order.end()));
 }

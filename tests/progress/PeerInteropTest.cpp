@@ -14,7 +14,7 @@
 
 #include "platform/serialization/TestFiles.h"
 #include "progress/CanonicalText.h"
-#include "progress/SaveFile.h"
+#include "progress/SaveRecordFile.h"
 #include "support/TempFolder.h"
 
 namespace brontovex {
@@ -62,7 +62,7 @@ public:
             std::vector<bool> stars(Chance(0.02) ? 65 + Below(100) : Below(8));
             for (auto&& star : stars) star = Chance(0.5);
             SceneProgress scene{Name(), Chance(0.5), Chance(0.5), StarFlags(stars.begin(), stars.end())};
-            scenes.push_back(std::move(scene));
+            scenes.emplace_back(std::move(scene));
         }
         return progress;
     }
@@ -113,7 +113,7 @@ protected:
     // Writes the record as the game does and has the peer read it back.
     void ExpectPeerReads(const SaveRecord& record, const std::string& expected) {
         const fs::path file = folder.path() / ("save" + std::to_string(written_++) + ".binary");
-        SaveFile::Write(file, record);
+        SaveRecordFile::Write(file, record);
         EXPECT_EQ(PeerDump(file), expected) << "file kept as " << Keep(file);
     }
 
@@ -130,7 +130,7 @@ protected:
 
 TEST_F(PeerInteropTest, ReadsTheVectorsGraphsAsTheProjectWritesThem) {
     for (const std::string& name : nrbf::testing::VectorNames()) {
-        const SaveRecord record = SaveFile::Decode(nrbf::testing::ReadBytes(nrbf::testing::VectorPath(name + ".binary")));
+        const SaveRecord record = SaveRecordFile::Decode(nrbf::testing::ReadBytes(nrbf::testing::VectorPath(name + ".binary")));
         ExpectPeerReads(record, nrbf::testing::ReadText(nrbf::testing::VectorPath(name + ".txt")));
     }
 }

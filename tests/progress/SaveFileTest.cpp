@@ -1,4 +1,4 @@
-#include "progress/SaveFile.h"
+#include "progress/SaveRecordFile.h"
 
 #include <gtest/gtest.h>
 
@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/framework/save/AtomicFileWriter.h"
+#include "platform/framework/save/SaveFileError.h"
 #include "platform/serialization/Codec.h"
 #include "platform/serialization/DecodeError.h"
 #include "platform/serialization/ReferenceExample.h"
 #include "platform/serialization/StreamBuilder.h"
 #include "platform/serialization/TestFiles.h"
-#include "progress/AtomicFileWriter.h"
-#include "progress/SaveFileError.h"
 #include "support/TempFolder.h"
 
 namespace brontovex {
@@ -42,7 +42,7 @@ Write Byte(std::uint8_t value) {
 Write Nothing() {
     return [](StreamBuilder&) {};
 }
-Write ClassInfo(std::string name) {
+Write ClassInfo(const std::string& name) {
     return [name](StreamBuilder& b) { b.Text(name).Int32(2); };
 }
 
@@ -95,7 +95,7 @@ Write SceneRecord(std::int32_t id, const Write& name, const Write& stars) {
 
 TEST(SaveFileTest, ReadsTheRecordsOfAnotherWriterByMemberNames) {
     // Another library, other class and enumeration names, the enumeration as a plain Int32.
-    const SaveRecord record = SaveFile::Decode(ClassStream("Game.Saves.Progress", ProgressMembers()));
+    const SaveRecord record = SaveRecordFile::Decode(ClassStream("Game.Saves.Progress", ProgressMembers()));
     const Progress& progress = std::get<Progress>(record);
     EXPECT_EQ(progress.MaximumLives, 5);
     EXPECT_EQ(progress.CurrentLives, 4);
@@ -103,7 +103,7 @@ TEST(SaveFileTest, ReadsTheRecordsOfAnotherWriterByMemberNames) {
     EXPECT_TRUE(progress.HasBeatenGame);
     EXPECT_EQ(progress.AdState, AdStates::WatchedFullAd);
 
-    const Progress reference = std::get<Progress>(SaveFile::Decode(nrbf::testing::FromHex(nrbf::testing::kReferenceExampleHex)));
+    const Progress reference = std::get<Progress>(SaveRecordFile::Decode(nrbf::testing::FromHex(nrbf::testing::kReferenceExampleHex)));
     ASSERT_TRUE(reference.Scenes.has_value());
     ASSERT_EQ(reference.Scenes->size(), 2u);
     EXPECT_EQ(reference.Scenes->at(0), (SceneProgress{"Level1", true, true, {true, false, true}}));
@@ -112,7 +112,7 @@ TEST(SaveFileTest, ReadsTheRecordsOfAnotherWriterByMemberNames) {
     EXPECT_EQ(reference.InitialMaximumLives, 3);
 
     // Star flags as a general array of Boolean items rather than a primitive array.
-    const SaveRecord general = SaveFile::Decode(ClassStream("Progress", ProgressMembers(ScenesReference()), [](StreamBuilder& b) {
+    const SaveRecord general = SaveRecordFile::Decode(ClassStream("Progress", ProgressMembers(ScenesReference()), [](StreamBuilder& b) {
         ScenesArray(b, 1);
         b.Reference(6);
         SceneRecord(
@@ -126,7 +126,7 @@ TEST(SaveFileTest, ReadsMembersInAnyOrderInOnePass) {
     auto reversed = ProgressMembers();
     std::reverse(reversed.begin(), reversed.end());
     const std::vector<std::byte> stream = ClassStream("Progress", reversed);
-    const SaveRecord inOrder = SaveFile::Decode(ClassStream("Progress", ProgressMembers()));
+    const SaveRecord inOrder = SaveRecordFile::Decode(ClassStream("Progress", ProgressMembers()));
     const auto onePass = nrbf::DecodeOneOfInOnePass<Progress, SerializedAchievements, SoundSettings>(stream);
     ASSERT_TRUE(onePass.has_value());
     EXPECT_EQ(*onePass, inOrder);
@@ -149,10 +149,10 @@ std::vector<Refusal> Refusals() {
         std::erase_if(list, [&](const Member& m) { return m.name == name; });
         return list;
     };
-    const auto replacing = [&](const std::string& name, Member member) {
+    const auto replacing = [&](const std::string& name, const Member& member) {
         auto list = members;
         for (Member& m : list)
-            if (m.name == name) m = std::move(member);
+            if (m.name == name) m = member;
         return list;
     };
     const Write star = [](StreamBuilder& b) { b.Reference(5); };
@@ -232,7 +232,7 @@ class SaveFileRefusalTest : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(SaveFileRefusalTest, NamesWhereTheRecordGoesWrong) {
     try {
-        SaveFile::Decode(GetParam().stream);
+        SaveRecordFile::Decode(GetParam().stream);
         FAIL() << "decoded";
     } catch (const nrbf::DecodeError& e) {
         EXPECT_NE(std::string(e.what()).find(GetParam().fault), std::string::npos) << e.what();
@@ -260,7 +260,7 @@ TEST(SaveFileTest, OnePassAndGraphDecodingAgreeOnChangedVectors) {
                 }
                 if (onePass) {
                     ASSERT_TRUE(graph.has_value()) << name << " byte " << at << " set to " << change;
-                    ASSERT_EQ(SaveFile::Encode(*onePass), SaveFile::Encode(*graph)) << name << " byte " << at;
+                    ASSERT_EQ(SaveRecordFile::Encode(*onePass), SaveRecordFile::Encode(*graph)) << name << " byte " << at;
                 }
             }
         }
@@ -273,27 +273,27 @@ protected:
     std::filesystem::path file = folder.path() / "save.binary";
 };
 
-TEST_F(SaveFileOnDiskTest, ReadsNothingWhereThereIsNoFile) { EXPECT_FALSE(SaveFile::Read(file).has_value()); }
+TEST_F(SaveFileOnDiskTest, ReadsNothingWhereThereIsNoFile) { EXPECT_FALSE(SaveRecordFile::Read(file).has_value()); }
 
 TEST_F(SaveFileOnDiskTest, RefusesAFolderAFileOverTheLimitAndAFileThatHoldsNoRecord) {
     std::filesystem::create_directory(file);
-    EXPECT_THROW(SaveFile::Read(file), SaveFileError);
+    EXPECT_THROW(SaveRecordFile::Read(file), framework::SaveFileError);
     std::filesystem::remove(file);
 
     std::filesystem::resize_file(folder.Write("save.binary", ""), (4u << 20) + 1);
     try {
-        SaveFile::Read(file);
+        SaveRecordFile::Read(file);
         FAIL() << "read";
-    } catch (const SaveFileError& e) {
+    } catch (const framework::SaveFileError& e) {
         EXPECT_EQ(e.path(), file);
         EXPECT_EQ(e.reason(), "has 4194305 bytes, more than the 4194304 a save file may have");
     }
 
     folder.Write("save.binary", "not a stream");
     try {
-        SaveFile::Read(file);
+        SaveRecordFile::Read(file);
         FAIL() << "read";
-    } catch (const SaveFileError& e) {
+    } catch (const framework::SaveFileError& e) {
         EXPECT_EQ(e.reason(), "offset 0: the stream does not begin with a stream header (found unknown record kind 110)");
         EXPECT_EQ(nrbf::testing::ReadText(file), "not a stream");
     }
@@ -302,24 +302,24 @@ TEST_F(SaveFileOnDiskTest, RefusesAFolderAFileOverTheLimitAndAFileThatHoldsNoRec
 TEST_F(SaveFileOnDiskTest, WritesNothingForARecordItCannotEncode) {
     folder.Write("save.binary", "previous");
     Progress progress;
-    progress.Scenes.emplace().push_back(SceneProgress{"bad \xC3", false, false, {}});
-    EXPECT_THROW(SaveFile::Write(file, progress), SaveFileError);
+    progress.Scenes.emplace().emplace_back(SceneProgress{"bad \xC3", false, false, {}});
+    EXPECT_THROW(SaveRecordFile::Write(file, progress), framework::SaveFileError);
     EXPECT_EQ(nrbf::testing::ReadText(file), "previous");
-    EXPECT_TRUE(AtomicFileWriter::TemporariesOf(file).empty());
+    EXPECT_TRUE(framework::AtomicFileWriter::TemporariesOf(file).empty());
 }
 
 TEST_F(SaveFileOnDiskTest, ReadsBackWhatItWrote) {
     Progress progress;
     progress.MaximumLives = 3;
-    progress.Scenes.emplace().push_back(SceneProgress{"Höhle", true, false, {false, true}});
+    progress.Scenes.emplace().emplace_back(SceneProgress{"Höhle", true, false, {false, true}});
     // More stars than a level holds in place, read in one pass and through the graph.
     StarFlags many(100);
     many.Set(64);
     many.Set(99);
     progress.Scenes->push_back(SceneProgress{"Lang", false, true, many});
-    SaveFile::Write(file, progress);
-    EXPECT_EQ(SaveFile::Read(file), SaveRecord(progress));
-    EXPECT_EQ(nrbf::Decode<Progress>(nrbf::GraphDecoder::Decode(SaveFile::Encode(progress))), progress);
+    SaveRecordFile::Write(file, progress);
+    EXPECT_EQ(SaveRecordFile::Read(file), SaveRecord(progress));
+    EXPECT_EQ(nrbf::Decode<Progress>(nrbf::GraphDecoder::Decode(SaveRecordFile::Encode(progress))), progress);
 }
 
 }  // namespace

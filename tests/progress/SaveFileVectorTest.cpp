@@ -5,8 +5,8 @@
 
 #include "platform/serialization/TestFiles.h"
 #include "progress/CanonicalText.h"
-#include "progress/SaveFile.h"
 #include "progress/SaveFileJson.h"
+#include "progress/SaveRecordFile.h"
 
 namespace brontovex {
 namespace {
@@ -21,17 +21,17 @@ protected:
 };
 
 TEST_P(SaveFileVectorTest, DecodesToTheValuesOfItsTextAndEncodesBackByteForByte) {
-    const SaveRecord record = SaveFile::Decode(stream);
+    const SaveRecord record = SaveRecordFile::Decode(stream);
     EXPECT_EQ(testing::CanonicalText(record), ReadText(VectorPath(GetParam() + ".txt")));
-    EXPECT_EQ(SaveFile::Encode(record), stream);
+    EXPECT_EQ(SaveRecordFile::Encode(record), stream);
 }
 
 TEST_P(SaveFileVectorTest, KeepsEveryValueThroughItsJsonForm) {
-    const SaveRecord record = SaveFile::Decode(stream);
+    const SaveRecord record = SaveRecordFile::Decode(stream);
     const std::string json = SaveFileJson::ToJson(record).dump(2);
     const SaveRecord back = SaveFileJson::FromJson(nlohmann::ordered_json::parse(json));
     EXPECT_EQ(back, record) << json;
-    EXPECT_EQ(SaveFile::Encode(back), stream);
+    EXPECT_EQ(SaveRecordFile::Encode(back), stream);
 }
 
 INSTANTIATE_TEST_SUITE_P(Vectors, SaveFileVectorTest, ::testing::ValuesIn(nrbf::testing::VectorNames()), [](const auto& info) {

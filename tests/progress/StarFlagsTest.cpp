@@ -78,7 +78,7 @@ TEST(StarFlagsTest, CopiesAreIndependentAndAMovedFromListIsEmpty) {
 
         StarFlags moved = std::move(copy);
         EXPECT_TRUE(moved[size - 1]);
-        EXPECT_TRUE(copy.empty());
+        EXPECT_TRUE(copy.empty());  // NOLINT(bugprone-use-after-move): the moved-from state is what this checks
         EXPECT_EQ(copy, StarFlags());
     }
 }

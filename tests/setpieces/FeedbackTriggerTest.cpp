@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engagement/ArenaFixture.h"
@@ -39,7 +40,7 @@ protected:
     bool Played() { return Read(Get<FeedbackTrigger>("trigger"), "hasPlayed").get<bool>(); }
     bool Shown() { return Object("shown").activeSelf(); }
     float Alpha() { return Get<engine::SpriteRenderer>("picture").color.a; }
-    void Seconds(float seconds, float dt = kFrame) { Frames(static_cast<int>(seconds / dt + 0.5f), dt); }
+    void Seconds(float seconds, float dt = kFrame) { Frames(static_cast<int>(std::lround(seconds / dt)), dt); }
 };
 
 TEST_F(FeedbackTriggerTest, FiresOnceForThePlayerOrAnEnemyAndIgnoresOtherLayers) {

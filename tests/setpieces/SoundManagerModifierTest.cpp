@@ -9,8 +9,8 @@
 #include "game/GameTypes.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/scene/SceneManager.h"
-#include "progress/SaveFile.h"
-#include "progress/SoundSettings.h"
+#include "progress/SaveRecord.h"
+#include "progress/SaveRecordFile.h"
 #include "setpieces/MusicFixture.h"
 #include "setpieces/SoundManagerModifier.h"
 
@@ -38,12 +38,12 @@ TEST_F(SoundManagerModifierTest, AVolumeChangeAppliesAtOnceAndIsWrittenOnlyBySav
 
     Modifier().SaveSoundSettings();
     ASSERT_TRUE(std::filesystem::exists(SettingsFile()));
-    const std::optional<SaveRecord> saved = SaveFile::Read(SettingsFile());
+    const std::optional<SaveRecord> saved = SaveRecordFile::Read(SettingsFile());
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(std::get<SoundSettings>(*saved), (SoundSettings{true, 0.8f, true, 0.25f}));
 
     Modifier().SetMusicVolume(0.1f);
-    EXPECT_EQ(std::get<SoundSettings>(*SaveFile::Read(SettingsFile())).MusicVolume, 0.8f) << "unsaved changes stay out of the file";
+    EXPECT_EQ(std::get<SoundSettings>(*SaveRecordFile::Read(SettingsFile())).MusicVolume, 0.8f) << "unsaved changes stay out of the file";
 }
 
 TEST_F(SoundManagerModifierTest, ASoundManagerReadsTheSavedSettingsBackWhenItWakes) {
@@ -67,8 +67,8 @@ TEST_F(SoundManagerModifierTest, AnUnreadableOrOutOfRangeFileIsSetAsideReportedA
     };
     const Case cases[] = {
         {"not a save file", {std::byte{1}, std::byte{2}, std::byte{3}}},
-        {"a volume of 4", SaveFile::Encode(SoundSettings{true, 4.f, true, 1.f})},
-        {"a volume that is not a number", SaveFile::Encode(SoundSettings{true, 0.5f, true, std::numeric_limits<float>::quiet_NaN()})},
+        {"a volume of 4", SaveRecordFile::Encode(SoundSettings{true, 4.f, true, 1.f})},
+        {"a volume that is not a number", SaveRecordFile::Encode(SoundSettings{true, 0.5f, true, std::numeric_limits<float>::quiet_NaN()})},
     };
     AddMusicScene("Options", "audio/theme.ogg");
     for (const Case& c : cases) {

@@ -12,8 +12,6 @@
 namespace brontovex {
 namespace {
 
-// Frames of 1/64 s, so that the frames add up to the bomb's times exactly.
-constexpr float kFrame = 1.f / 64.f;
 constexpr engine::Color kGreen{0.f, 1.f, 0.f, 1.f};
 constexpr engine::Color kRed{1.f, 0.f, 0.f, 1.f};
 
@@ -28,6 +26,10 @@ struct BombCase {
 // (its trigger collider) and an explosion feedback that shows "Flash".
 class BombWithExplosionTest : public TrapFixture, public ::testing::WithParamInterface<BombCase> {
 protected:
+    // Frames of 1/64 s, so that the frames add up to the bomb's times exactly. A member, since clang
+    // takes a namespace constant whose every use is folded for an unused one.
+    static constexpr float kFrame = 1.f / 64.f;
+
     void LoadBomb(const BombCase& c) {
         const std::string renderer = c.renderer ? R"({ "type": "SpriteRenderer", "fields": { "color": [0, 1, 0, 1] } },)" : "";
         Load(R"({ "id": "flash", "name": "Flash", "active": false },

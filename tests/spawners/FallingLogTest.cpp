@@ -34,16 +34,17 @@ TEST_F(FallingLogTest, EveryHandOutRidesThePathAgainFromTheSpawner) {
         { "type": "SimpleObjectPooler", "fields": { "GameObjectToPool": { "asset": "Log.json" }, "PoolSize": 1, "PoolCanExpand": false } },
         { "type": "TimedSpawner", "fields": { "MinFrequency": 1, "MaxFrequency": 1 } } ] })");
     for (int handOut = 1; handOut <= 3; ++handOut) {
-        RunTo(handOut + 0.3f);
+        const auto handedOutAt = static_cast<float>(handOut);
+        RunTo(handedOutAt + 0.3f);
         ASSERT_TRUE(Log().activeSelf()) << "hand-out " << handOut;
         EXPECT_FALSE(Platform().EndReached());
         EXPECT_FLOAT_EQ(Log().transform().position().x, 5.f);
         EXPECT_GT(Log().transform().position().y, 6.5f);
         EXPECT_LT(Log().transform().position().y, 9.5f) << "on its way down";
-        RunTo(handOut + 0.6f);
+        RunTo(handedOutAt + 0.6f);
         EXPECT_TRUE(Platform().EndReached());
         EXPECT_FLOAT_EQ(Log().transform().position().y, 6.f);
-        RunTo(handOut + 0.9f);
+        RunTo(handedOutAt + 0.9f);
         EXPECT_FALSE(Log().activeSelf()) << "back in its pool";
     }
     EXPECT_TRUE(log.Lines().empty());

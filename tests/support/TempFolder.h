@@ -14,7 +14,7 @@ public:
     const std::filesystem::path& path() const { return folder_.path(); }
 
     std::filesystem::path Write(const std::string& relative, const std::string& content) const {
-        const std::filesystem::path file = path() / relative;
+        std::filesystem::path file = path() / relative;
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << content;
         return file;

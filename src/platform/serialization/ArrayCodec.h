@@ -1,5 +1,7 @@
 #pragma once
 
+#include <bit>
+#include <concepts>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -40,21 +42,29 @@ struct ArrayCodec<P, Items> {
             for (std::size_t b = 0; b < sizeof(P); ++b) *out++ = static_cast<std::byte>(bits >> (8 * b));
         }
     }
+    // The items of an ArraySinglePrimitive record from its payload, `count` values of sizeof(P) bytes.
+    static void ReadPayload(const std::byte* payload, std::size_t count, Items& items) {
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(payload);
+        if constexpr (std::is_same_v<P, bool>) {
+            items = Items(bytes, bytes + count);  // any byte but 0 reads as true
+        } else {
+            items.resize(count);
+            for (std::size_t i = 0; i < count; ++i) {
+                std::uint64_t bits = 0;
+                if constexpr (std::endian::native == std::endian::little) {
+                    std::memcpy(&bits, bytes + i * sizeof(P), sizeof(P));
+                } else {
+                    for (std::size_t b = 0; b < sizeof(P); ++b) bits |= std::uint64_t{bytes[i * sizeof(P) + b]} << (8 * b);
+                }
+                items[i] = FromBits<P>(bits);
+            }
+        }
+    }
     static void ReadItems(GraphReader& reader, std::uint32_t record, Items& items) {
         const Graph& graph = reader.graph();
         const Graph::Record& array = graph.record(record);
         if (array.kind == Graph::RecordKind::PrimitiveArray && array.primitive == kType) {
-            const auto* bytes = reinterpret_cast<const std::uint8_t*>(graph.Payload(array).data());
-            if constexpr (std::is_same_v<P, bool>) {
-                items = Items(bytes, bytes + array.count);  // any byte but 0 reads as true
-            } else {
-                items.resize(array.count);
-                for (std::uint32_t i = 0; i < array.count; ++i) {
-                    std::uint64_t bits = 0;
-                    for (std::size_t b = 0; b < sizeof(P); ++b) bits |= std::uint64_t{bytes[i * sizeof(P) + b]} << (8 * b);
-                    items[i] = FromBits<P>(bits);
-                }
-            }
+            ReadPayload(graph.Payload(array).data(), array.count, items);
             return;
         }
         if (array.kind == Graph::RecordKind::ItemArray && graph.ItemType(array).binaryType == BinaryType::Primitive &&
@@ -77,19 +87,29 @@ struct ArrayCodec<P, Items> {
         if (length < 0 || in.ReadByte("") != static_cast<std::uint8_t>(kType) ||
             static_cast<std::uint64_t>(length) * sizeof(P) > in.remaining())
             StreamingReader::GiveUp();
-        const auto* bytes = reinterpret_cast<const std::uint8_t*>(in.ReadBytes(static_cast<std::size_t>(length) * sizeof(P), "").data());
-        auto& items = *static_cast<Items*>(target);
-        if constexpr (std::is_same_v<P, bool>) {
-            items = Items(bytes, bytes + length);  // any byte but 0 reads as true
-        } else {
-            items.resize(static_cast<std::size_t>(length));
-            for (std::size_t i = 0; i < items.size(); ++i) {
-                std::uint64_t bits = 0;
-                std::memcpy(&bits, bytes + i * sizeof(P), sizeof(P));
-                items[i] = FromBits<P>(bits);
-            }
-        }
+        const auto count = static_cast<std::size_t>(length);
+        ReadPayload(in.ReadBytes(count * sizeof(P), "").data(), count, *static_cast<Items*>(target));
     }
+};
+
+// An item of a list of strings or objects: the value itself, or a std::optional of it that may be
+// null.
+template <class Item>
+struct ItemForm {
+    using Value = Item;
+    static constexpr bool kNullable = false;
+    static bool IsNull(const Item&) { return false; }
+    static const Value& Held(const Item& item) { return item; }
+    // The value to read the item into.
+    static Value& Fill(Item& item) { return item; }
+};
+template <class V>
+struct ItemForm<std::optional<V>> {
+    using Value = V;
+    static constexpr bool kNullable = true;
+    static bool IsNull(const std::optional<V>& item) { return !item; }
+    static const Value& Held(const std::optional<V>& item) { return *item; }
+    static Value& Fill(std::optional<V>& item) { return item.emplace(); }
 };
 
 // Items that are references or nulls: strings and objects of saved classes.
@@ -166,45 +186,24 @@ struct TextItems {
     }
 };
 
-template <>
-struct ArrayCodec<std::string> : TextItems, ReferenceItems<std::string> {
-    static constexpr bool kNullable = false;
-    static bool IsNull(const std::string&) { return false; }
-    static void WriteItem(GraphWriter& writer, const std::string& item) { writer.WriteString(item); }
-    static void ReadItem(GraphReader& reader, const Graph::Slot& slot, std::uint32_t owner, std::string& item) {
-        MemberCodec<std::string>::Read(reader, slot, owner, item);
+// Lists of strings, null items allowed in a list of std::optional<std::string>.
+template <class Item>
+requires std::same_as<typename ItemForm<Item>::Value, std::string>
+struct ArrayCodec<Item> : TextItems, ReferenceItems<Item>, ItemForm<Item> {
+    static void WriteItem(GraphWriter& writer, const Item& item) { writer.WriteString(ItemForm<Item>::Held(item)); }
+    static void ReadItem(GraphReader& reader, const Graph::Slot& slot, std::uint32_t owner, Item& item) {
+        MemberCodec<Item>::Read(reader, slot, owner, item);
     }
-    static void StreamItem(StreamingReader& reader, std::uint8_t kind, std::string& item, std::uint32_t) {
-        item = std::string(*TextCodec::StreamText(reader, kind));  // nulls are taken before
-    }
-    static void WriteRecord(GraphWriter& writer, const void* object, std::int32_t id) {
-        const auto& items = *static_cast<const std::vector<std::string>*>(object);
-        writer.WriteStringArrayHeader(id, items.size());
-        WriteItems(writer, items);
-    }
-    static void StreamRecord(StreamingReader& reader, std::uint8_t kind, std::int32_t id, void* target, std::uint32_t depth) {
-        StreamStrings<std::string>(reader, kind, id, target, depth);
-    }
-};
-
-template <>
-struct ArrayCodec<std::optional<std::string>> : TextItems, ReferenceItems<std::optional<std::string>> {
-    static constexpr bool kNullable = true;
-    static bool IsNull(const std::optional<std::string>& item) { return !item; }
-    static void WriteItem(GraphWriter& writer, const std::optional<std::string>& item) { writer.WriteString(*item); }
-    static void ReadItem(GraphReader& reader, const Graph::Slot& slot, std::uint32_t owner, std::optional<std::string>& item) {
-        MemberCodec<std::optional<std::string>>::Read(reader, slot, owner, item);
-    }
-    static void StreamItem(StreamingReader& reader, std::uint8_t kind, std::optional<std::string>& item, std::uint32_t) {
-        item.emplace(*TextCodec::StreamText(reader, kind));
+    static void StreamItem(StreamingReader& reader, std::uint8_t kind, Item& item, std::uint32_t) {
+        ItemForm<Item>::Fill(item) = std::string(*TextCodec::StreamText(reader, kind));  // nulls are taken before
     }
     static void WriteRecord(GraphWriter& writer, const void* object, std::int32_t id) {
-        const auto& items = *static_cast<const std::vector<std::optional<std::string>>*>(object);
+        const auto& items = *static_cast<const std::vector<Item>*>(object);
         writer.WriteStringArrayHeader(id, items.size());
-        WriteItems(writer, items);
+        ReferenceItems<Item>::WriteItems(writer, items);
     }
     static void StreamRecord(StreamingReader& reader, std::uint8_t kind, std::int32_t id, void* target, std::uint32_t depth) {
-        StreamStrings<std::optional<std::string>>(reader, kind, id, target, depth);
+        StreamStrings<Item>(reader, kind, id, target, depth);
     }
 };
 
@@ -243,43 +242,24 @@ struct ObjectItems {
     }
 };
 
-template <SavedClass R>
-struct ArrayCodec<R> : ObjectItems<R>, ReferenceItems<R> {
-    static constexpr bool kNullable = false;
-    static bool IsNull(const R&) { return false; }
-    static void WriteItem(GraphWriter& writer, const R& item) { ObjectCodec<R>::WriteObject(writer, item); }
-    static void ReadItem(GraphReader& reader, const Graph::Slot& slot, std::uint32_t owner, R& item) {
-        MemberCodec<R>::Read(reader, slot, owner, item);
+// Lists of a saved class, null items allowed in a list of std::optional of it.
+template <class Item>
+requires SavedClass<typename ItemForm<Item>::Value>
+struct ArrayCodec<Item> : ObjectItems<typename ItemForm<Item>::Value>, ReferenceItems<Item>, ItemForm<Item> {
+    using R = typename ItemForm<Item>::Value;
+    static void WriteItem(GraphWriter& writer, const Item& item) { ObjectCodec<R>::WriteObject(writer, ItemForm<Item>::Held(item)); }
+    static void ReadItem(GraphReader& reader, const Graph::Slot& slot, std::uint32_t owner, Item& item) {
+        MemberCodec<Item>::Read(reader, slot, owner, item);
     }
-    static void StreamItem(StreamingReader& reader, std::uint8_t kind, R& item, std::uint32_t depth) {
+    static void StreamItem(StreamingReader& reader, std::uint8_t kind, Item& item, std::uint32_t depth) {
         ObjectCodec<R>::StreamObject(
-            reader, kind, [&] { return &item; }, depth);
+            reader, kind, [&] { return &ItemForm<Item>::Fill(item); }, depth);
     }
     static void WriteRecord(GraphWriter& writer, const void* object, std::int32_t id) {
-        ObjectItems<R>::template WriteArray<R>(writer, object, id);
+        ObjectItems<R>::template WriteArray<Item>(writer, object, id);
     }
     static void StreamRecord(StreamingReader& reader, std::uint8_t kind, std::int32_t id, void* target, std::uint32_t depth) {
-        ObjectItems<R>::template StreamArray<R>(reader, kind, id, target, depth);
-    }
-};
-
-template <SavedClass R>
-struct ArrayCodec<std::optional<R>> : ObjectItems<R>, ReferenceItems<std::optional<R>> {
-    static constexpr bool kNullable = true;
-    static bool IsNull(const std::optional<R>& item) { return !item; }
-    static void WriteItem(GraphWriter& writer, const std::optional<R>& item) { ObjectCodec<R>::WriteObject(writer, *item); }
-    static void ReadItem(GraphReader& reader, const Graph::Slot& slot, std::uint32_t owner, std::optional<R>& item) {
-        MemberCodec<std::optional<R>>::Read(reader, slot, owner, item);
-    }
-    static void StreamItem(StreamingReader& reader, std::uint8_t kind, std::optional<R>& item, std::uint32_t depth) {
-        ObjectCodec<R>::StreamObject(
-            reader, kind, [&] { return &item.emplace(); }, depth);
-    }
-    static void WriteRecord(GraphWriter& writer, const void* object, std::int32_t id) {
-        ObjectItems<R>::template WriteArray<std::optional<R>>(writer, object, id);
-    }
-    static void StreamRecord(StreamingReader& reader, std::uint8_t kind, std::int32_t id, void* target, std::uint32_t depth) {
-        ObjectItems<R>::template StreamArray<std::optional<R>>(reader, kind, id, target, depth);
+        ObjectItems<R>::template StreamArray<Item>(reader, kind, id, target, depth);
     }
 };
 

@@ -17,7 +17,7 @@ struct Parsed {
     std::string out, err;
 };
 
-Parsed Parse(std::vector<std::string> args) {
+Parsed Parse(const std::vector<std::string>& args) {
     Parsed p;
     std::ostringstream out, err;
     p.status = ParseCommandLine(args, p.options, out, err);

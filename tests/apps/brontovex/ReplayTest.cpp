@@ -28,6 +28,10 @@ Replay RandomRun(int frames) {
     for (int i = 0; i < frames; ++i) {
         if (random() % 8 == 0) input.held = random() % 64;
         if (random() % 8 == 0) input.SetAxis(engine::InputAxis::MoveX, static_cast<float>(static_cast<int>(random() % 201) - 100) / 100.f);
+        if (random() % 8 == 0)
+            input.pointer = random() % 2
+                                ? std::nullopt
+                                : std::optional(engine::Vector2{static_cast<float>(random() % 480), static_cast<float>(random() % 270)});
         replay.frames.push_back(input);
     }
     return replay;
@@ -60,6 +64,10 @@ TEST(ReplayTest, ABadOrForeignReplayIsRefusedNamingTheFileAndTheFault) {
          "frames[0]: held is a set of actions, 0..63"},
         {R"({"format":"brontovex-replay","version":")" BRONTOVEX_VERSION R"(","seed":1,"scene":"","frames":[[0,2,0,0,0]]})",
          "frames[0]: an axis is a number in -1..1"},
+        {R"({"format":"brontovex-replay","version":")" BRONTOVEX_VERSION R"(","seed":1,"scene":"","frames":[[0,0,0,0,0,481,10]]})",
+         "frames[0]: the pointer is a framebuffer pixel, x in 0..480 and y in 0..270"},
+        {R"({"format":"brontovex-replay","version":")" BRONTOVEX_VERSION R"(","seed":1,"scene":"","frames":[[0,0,0,0,0,10]]})",
+         "frames[0]: expected [held, moveX"},
         {R"({"format":"brontovex-replay","version":")" BRONTOVEX_VERSION R"(","seed":-1,"scene":"","frames":[]})",
          "seed: expected a whole number"},
         {R"({"steps":[]})", "not a replay file"},

@@ -56,7 +56,8 @@ std::vector<std::byte> PairStream(std::string_view library, std::int32_t library
                                   std::string_view b) {
     testing::StreamBuilder s;
     s.Header().Library(libraryId, library);
-    s.Byte(0x05).Int32(1).Text("Pair").Int32(2).Text("A").Text("B").Bytes({0x00, 0x01}).Byte(0x08).Int32(classLibrary);
+    s.Record(RecordType::ClassWithMembersAndTypes).Int32(1).Text("Pair").Int32(2).Text("A").Text("B");
+    s.Types({BinaryType::Primitive, BinaryType::String}).Type(PrimitiveType::Int32).Int32(classLibrary);
     s.Int32(a).String(3, b).End();
     return s.bytes();
 }
@@ -86,7 +87,8 @@ TEST(ClassInfoCacheTest, AClassOfTheSameNameWithOtherMembersIsNotTakenForTheKnow
     ASSERT_EQ(DecodeInOnePass<Pair>(PairStream("Cache", 2, 2, 1, "one")), (Pair{1, "one"}));
     testing::StreamBuilder s;
     s.Header().Library(2, "Cache");
-    s.Byte(0x05).Int32(1).Text("Pair").Int32(2).Text("A").Text("C").Bytes({0x00, 0x01}).Byte(0x08).Int32(2);
+    s.Record(RecordType::ClassWithMembersAndTypes).Int32(1).Text("Pair").Int32(2).Text("A").Text("C");
+    s.Types({BinaryType::Primitive, BinaryType::String}).Type(PrimitiveType::Int32).Int32(2);
     s.Int32(1).String(3, "one").End();
     EXPECT_FALSE(DecodeInOnePass<Pair>(s.bytes()).has_value());
     EXPECT_THROW(Decode<Pair>(s.bytes()), DecodeError);

@@ -268,9 +268,10 @@ TEST(CodecTest, RefusesTextThatIsNotUtf8BeforeWritingAnything) {
 std::vector<std::byte> NodeStream(const std::function<void(StreamBuilder&)>& items, std::int32_t length) {
     StreamBuilder b;
     b.Header().Library(2, "Tree");
-    b.Byte(0x05).Int32(1).Text("Node").Int32(2).Text("Name").Text("Children").Bytes({0x01, 0x04}).Text("Node[]").Int32(2).Int32(2);
+    b.Record(RecordType::ClassWithMembersAndTypes).Int32(1).Text("Node").Int32(2).Text("Name").Text("Children");
+    b.Types({BinaryType::String, BinaryType::Class}).Text("Node[]").Int32(2).Int32(2);
     b.String(3, "root").Reference(4);
-    b.Byte(0x07).Int32(4).Byte(0x00).Int32(1).Int32(length).Byte(0x04).Text("Node").Int32(2);
+    b.SingleBinaryArray(4, length).Type(BinaryType::Class).Text("Node").Int32(2);
     items(b);
     b.End();
     return b.bytes();
@@ -283,7 +284,7 @@ TEST(CodecTest, RefusesACycleAndAnObjectReachedTwice) {
     const auto shared = NodeStream(
         [](StreamBuilder& b) {
             b.Reference(5).Reference(5);
-            b.Byte(0x01).Int32(5).Int32(1).String(6, "leaf").Null();
+            b.Record(RecordType::ClassWithId).Int32(5).Int32(1).String(6, "leaf").Null();
         },
         2);
     const std::string fault = Fault([&] { Decode<Node>(shared); });
@@ -304,11 +305,12 @@ TEST(CodecTest, ReadsOtherRecordOrdersThroughTheGraph) {
     // The child comes before the reference to it, and a string nothing refers to lies between.
     StreamBuilder b;
     b.Header().Library(2, "Tree");
-    b.Byte(0x05).Int32(5).Text("Node").Int32(2).Text("Name").Text("Children").Bytes({0x01, 0x04}).Text("Node[]").Int32(2).Int32(2);
+    b.Record(RecordType::ClassWithMembersAndTypes).Int32(5).Text("Node").Int32(2).Text("Name").Text("Children");
+    b.Types({BinaryType::String, BinaryType::Class}).Text("Node[]").Int32(2).Int32(2);
     b.String(6, "leaf").Null();
     b.String(7, "unused");
-    b.Byte(0x01).Int32(1).Int32(5).String(3, "root").Reference(4);
-    b.Byte(0x07).Int32(4).Byte(0x00).Int32(1).Int32(1).Byte(0x04).Text("Node").Int32(2).Reference(5);
+    b.Record(RecordType::ClassWithId).Int32(1).Int32(5).String(3, "root").Reference(4);
+    b.SingleBinaryArray(4, 1).Type(BinaryType::Class).Text("Node").Int32(2).Reference(5);
     b.End();
     EXPECT_FALSE(DecodeInOnePass<Node>(b.bytes()).has_value());
     const Node root = Decode<Node>(b.bytes());
@@ -338,24 +340,24 @@ std::vector<std::byte> NodeChainStream(int count) {
     for (int i = 0; i < count; ++i) {
         const std::int32_t node = 10 + 3 * i;
         if (i == 0)
-            b.Byte(0x05)
+            b.Record(RecordType::ClassWithMembersAndTypes)
                 .Int32(node)
                 .Text("Node")
                 .Int32(2)
                 .Text("Name")
                 .Text("Children")
-                .Bytes({0x01, 0x04})
+                .Types({BinaryType::String, BinaryType::Class})
                 .Text("Node[]")
                 .Int32(2)
                 .Int32(2);
-        else b.Byte(0x01).Int32(node).Int32(10);
+        else b.Record(RecordType::ClassWithId).Int32(node).Int32(10);
         b.String(node + 1, std::to_string(i));
         if (i + 1 == count) {
             b.Null();
             break;
         }
         b.Reference(node + 2);
-        b.Byte(0x07).Int32(node + 2).Byte(0x00).Int32(1).Int32(1).Byte(0x04).Text("Node").Int32(2).Reference(node + 3);
+        b.SingleBinaryArray(node + 2, 1).Type(BinaryType::Class).Text("Node").Int32(2).Reference(node + 3);
     }
     b.End();
     return b.bytes();

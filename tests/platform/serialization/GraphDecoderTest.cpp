@@ -21,7 +21,8 @@ using testing::StreamBuilder;
 StreamBuilder RootWithStringAndInt() {
     StreamBuilder b;
     b.Header().Library(2, "L");
-    b.Byte(0x05).Int32(1).Text("C").Int32(2).Text("s").Text("n").Bytes({0x01, 0x00}).Byte(0x08).Int32(2);
+    b.Record(RecordType::ClassWithMembersAndTypes).Int32(1).Text("C").Int32(2).Text("s").Text("n");
+    b.Types({BinaryType::String, BinaryType::Primitive}).Type(PrimitiveType::Int32).Int32(2);
     return b;
 }
 
@@ -29,21 +30,21 @@ StreamBuilder RootWithStringAndInt() {
 StreamBuilder RootWithObject() {
     StreamBuilder b;
     b.Header().Library(2, "L");
-    b.Byte(0x05).Int32(1).Text("O").Int32(1).Text("o").Byte(0x02).Int32(2);
+    b.Record(RecordType::ClassWithMembersAndTypes).Int32(1).Text("O").Int32(1).Text("o").Type(BinaryType::Object).Int32(2);
     return b;
 }
 
 // Header and a root string array of `length` items, up to its items.
 StreamBuilder RootStringArray(std::int32_t length) {
     StreamBuilder b;
-    b.Header().Byte(0x11).Int32(1).Int32(length);
+    b.Header().Record(RecordType::ArraySingleString).Int32(1).Int32(length);
     return b;
 }
 
 // Header and a root primitive array of `type`, up to its items.
-StreamBuilder RootPrimitiveArray(std::int32_t length, std::uint8_t type) {
+StreamBuilder RootPrimitiveArray(std::int32_t length, PrimitiveType type) {
     StreamBuilder b;
-    b.Header().Byte(0x0F).Int32(1).Int32(length).Byte(type);
+    b.Header().Record(RecordType::ArraySinglePrimitive).Int32(1).Int32(length).Type(type);
     return b;
 }
 
@@ -67,7 +68,7 @@ std::vector<Refusal> Refusals() {
     add(
         "NoStreamHeader",
         [](StreamBuilder& b) {
-            b.Byte(0x05).Int32(1);
+            b.Record(RecordType::ClassWithMembersAndTypes).Int32(1);
             return 0;
         },
         "does not begin with a stream header");
@@ -103,7 +104,7 @@ std::vector<Refusal> Refusals() {
     add(
         "ClassWithoutMemberTypes",
         [](StreamBuilder& b) {
-            b.Header().Byte(0x03).Int32(1);
+            b.Header().Record(RecordType::ClassWithMembers).Int32(1);
             return 17;
         },
         "class records without member types (ClassWithMembers) are not supported");
@@ -166,7 +167,7 @@ std::vector<Refusal> Refusals() {
     add(
         "UndefinedLibrary",
         [](StreamBuilder& b) {
-            b.Header().Byte(0x05).Int32(1).Text("C").Int32(0);
+            b.Header().Record(RecordType::ClassWithMembersAndTypes).Int32(1).Text("C").Int32(0);
             const std::size_t offset = b.offset();
             b.Int32(7).End();
             return offset;
@@ -175,7 +176,7 @@ std::vector<Refusal> Refusals() {
     add(
         "ClassWithIdBeforeItsClass",
         [](StreamBuilder& b) {
-            b.Header().Byte(0x01).Int32(1).Int32(5).End();
+            b.Header().Record(RecordType::ClassWithId).Int32(1).Int32(5).End();
             return 22;
         },
         "ClassWithId takes its class from object 5, but no class record with that id comes before it");
@@ -216,28 +217,28 @@ std::vector<Refusal> Refusals() {
     add(
         "MemberCountLargerThanTheFile",
         [](StreamBuilder& b) {
-            b.Header().Byte(0x05).Int32(1).Text("C").Int32(1000000).End();
+            b.Header().Record(RecordType::ClassWithMembersAndTypes).Int32(1).Text("C").Int32(1000000).End();
             return 24;
         },
         "class 'C' declares 1000000 members but only 1 bytes remain");
     add(
         "NegativeMemberCount",
         [](StreamBuilder& b) {
-            b.Header().Byte(0x05).Int32(1).Text("C").Int32(-1).End();
+            b.Header().Record(RecordType::ClassWithMembersAndTypes).Int32(1).Text("C").Int32(-1).End();
             return 24;
         },
         "class 'C' declares -1 members");
     add(
         "HugeStringLength",
         [](StreamBuilder& b) {
-            b.Header().Byte(0x06).Int32(1).Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0x07}).End();
+            b.Header().Record(RecordType::BinaryObjectString).Int32(1).Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0x07}).End();
             return 22;
         },
         "a string value claims 2147483647 bytes but only 1 remain");
     add(
         "LengthPrefixTooLong",
         [](StreamBuilder& b) {
-            b.Header().Byte(0x06).Int32(1).Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0x08}).End();
+            b.Header().Record(RecordType::BinaryObjectString).Int32(1).Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0x08}).End();
             return 22;
         },
         "the length of a string value is malformed");
@@ -258,7 +259,7 @@ std::vector<Refusal> Refusals() {
     add(
         "PrimitiveArrayLargerThanTheFile",
         [](StreamBuilder& b) {
-            b = RootPrimitiveArray(1000000, 0x08);
+            b = RootPrimitiveArray(1000000, PrimitiveType::Int32);
             b.End();
             return 22;
         },
@@ -275,7 +276,7 @@ std::vector<Refusal> Refusals() {
         "ArrayBeyondTheItemLimit",
         [](StreamBuilder& b) {
             b = RootStringArray(0x7FFFFFC7);
-            b.Byte(0x0E).Int32(0x7FFFFFC7).End();
+            b.Record(RecordType::ObjectNullMultiple).Int32(0x7FFFFFC7).End();
             return 22;
         },
         "the stream declares more than 1048576 members and array items in all");
@@ -283,7 +284,7 @@ std::vector<Refusal> Refusals() {
         "NullRunOverflowingItsArray",
         [](StreamBuilder& b) {
             b = RootStringArray(2);
-            b.Bytes({0x0D, 0x03}).End();
+            b.Record(RecordType::ObjectNullMultiple256).Byte(3).End();
             return 26;
         },
         "a run of 3 nulls where 2 array items are left");
@@ -291,7 +292,7 @@ std::vector<Refusal> Refusals() {
         "EmptyNullRun",
         [](StreamBuilder& b) {
             b = RootStringArray(2);
-            b.Bytes({0x0D, 0x00}).End();
+            b.Record(RecordType::ObjectNullMultiple256).Byte(0).End();
             return 26;
         },
         "a run of 0 nulls");
@@ -300,7 +301,7 @@ std::vector<Refusal> Refusals() {
         [](StreamBuilder& b) {
             b = RootWithStringAndInt();
             const std::size_t offset = b.offset();
-            b.Bytes({0x0D, 0x02}).Int32(7).End();
+            b.Record(RecordType::ObjectNullMultiple256).Byte(2).Int32(7).End();
             return offset;
         },
         "a null run cannot stand for a member");
@@ -309,7 +310,7 @@ std::vector<Refusal> Refusals() {
         [](StreamBuilder& b) {
             b = RootWithStringAndInt();
             const std::size_t offset = b.offset();
-            b.Byte(0x01).Int32(3).Int32(1).End();
+            b.Record(RecordType::ClassWithId).Int32(3).Int32(1).End();
             return offset;
         },
         "a ClassWithId record cannot stand where a String member is declared");
@@ -333,7 +334,14 @@ std::vector<Refusal> Refusals() {
     add(
         "PrimitiveTypeFour",
         [](StreamBuilder& b) {
-            b.Header().Library(2, "L").Byte(0x05).Int32(1).Text("C").Int32(1).Text("n").Byte(0x00);
+            b.Header()
+                .Library(2, "L")
+                .Record(RecordType::ClassWithMembersAndTypes)
+                .Int32(1)
+                .Text("C")
+                .Int32(1)
+                .Text("n")
+                .Type(BinaryType::Primitive);
             const std::size_t offset = b.offset();
             b.Byte(0x04).Int32(2).Int32(0).End();
             return offset;
@@ -342,15 +350,14 @@ std::vector<Refusal> Refusals() {
     add(
         "PrimitiveTypeString",
         [](StreamBuilder& b) {
-            b = RootPrimitiveArray(1, 0x12);
-            b.End();
+            b.Header().Record(RecordType::ArraySinglePrimitive).Int32(1).Int32(1).Byte(0x12).End();
             return 26;
         },
         "18 is not a primitive type");
     add(
         "UnknownBinaryType",
         [](StreamBuilder& b) {
-            b.Header().Library(2, "L").Byte(0x05).Int32(1).Text("C").Int32(1).Text("n");
+            b.Header().Library(2, "L").Record(RecordType::ClassWithMembersAndTypes).Int32(1).Text("C").Int32(1).Text("n");
             const std::size_t offset = b.offset();
             b.Byte(0x08).Int32(2).End();
             return offset;
@@ -361,28 +368,35 @@ std::vector<Refusal> Refusals() {
         [](StreamBuilder& b) {
             b.Header().Library(2, "L");
             const std::size_t offset = b.offset();
-            b.Byte(0x05).Int32(1).Text("C").Int32(2).Text("a").Text("a").Bytes({0x00, 0x00, 0x08, 0x08}).Int32(2).Int32(1).Int32(2).End();
+            b.Record(RecordType::ClassWithMembersAndTypes)
+                .Int32(1)
+                .Text("C")
+                .Int32(2)
+                .Text("a")
+                .Text("a")
+                .Types({BinaryType::Primitive, BinaryType::Primitive});
+            b.Type(PrimitiveType::Int32).Type(PrimitiveType::Int32).Int32(2).Int32(1).Int32(2).End();
             return offset;
         },
         "the class declares member 'a' twice");
     add(
         "RectangularArray",
         [](StreamBuilder& b) {
-            b.Header().Byte(0x07).Int32(1).Byte(0x02).Int32(2).End();
+            b.Header().Record(RecordType::BinaryArray).Int32(1).Byte(2).Int32(2).End();  // shape 2: rectangular
             return 22;
         },
         "array shape 2 is not supported");
     add(
         "SingleArrayOfRankTwo",
         [](StreamBuilder& b) {
-            b.Header().Byte(0x07).Int32(1).Byte(0x00).Int32(2).End();
+            b.Header().Record(RecordType::BinaryArray).Int32(1).Byte(kSingleArray).Int32(2).End();
             return 23;
         },
         "a single-dimension array of rank 2");
     add(
         "SurrogateChar",
         [](StreamBuilder& b) {
-            b = RootPrimitiveArray(1, 0x03);
+            b = RootPrimitiveArray(1, PrimitiveType::Char);
             b.Bytes({0xED, 0xA0, 0x80}).End();
             return 27;
         },
@@ -390,7 +404,7 @@ std::vector<Refusal> Refusals() {
     add(
         "DecimalThatIsNoNumber",
         [](StreamBuilder& b) {
-            b = RootPrimitiveArray(1, 0x05);
+            b = RootPrimitiveArray(1, PrimitiveType::Decimal);
             b.Text("1e5").End();
             return 27;
         },
@@ -398,7 +412,7 @@ std::vector<Refusal> Refusals() {
     add(
         "DateTimeOutOfRange",
         [](StreamBuilder& b) {
-            b = RootPrimitiveArray(1, 0x0D);
+            b = RootPrimitiveArray(1, PrimitiveType::DateTime);
             b.Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x3F}).End();
             return 27;
         },
@@ -406,7 +420,7 @@ std::vector<Refusal> Refusals() {
     add(
         "LargerThanFourMebibytes",
         [](StreamBuilder& b) {
-            b = RootPrimitiveArray(static_cast<std::int32_t>(DecodeLimits::kMaxStreamSize), 0x02);
+            b = RootPrimitiveArray(static_cast<std::int32_t>(DecodeLimits::kMaxStreamSize), PrimitiveType::Byte);
             for (std::size_t i = 0; i < DecodeLimits::kMaxStreamSize; ++i) b.Byte(0);
             b.End();
             return 0;
@@ -452,7 +466,14 @@ TEST(GraphDecoderTest, RefusesEveryTruncationOfTheVectors) {
 TEST(GraphDecoderTest, ResolvesBackwardAndForwardReferences) {
     StreamBuilder b;
     b.Header().String(5, "early").Library(2, "L");
-    b.Byte(0x05).Int32(1).Text("P").Int32(2).Text("a").Text("b").Bytes({0x02, 0x02}).Int32(2);
+    b.Record(RecordType::ClassWithMembersAndTypes)
+        .Int32(1)
+        .Text("P")
+        .Int32(2)
+        .Text("a")
+        .Text("b")
+        .Types({BinaryType::Object, BinaryType::Object})
+        .Int32(2);
     b.Reference(5).Reference(6).String(6, "late").End();
     const Graph graph = GraphDecoder::Decode(b.bytes());
     const auto slots = graph.Slots(graph.record(graph.root()));
@@ -463,7 +484,13 @@ TEST(GraphDecoderTest, ResolvesBackwardAndForwardReferences) {
 
 TEST(GraphDecoderTest, NullRunsFillTheirItems) {
     StreamBuilder b = RootStringArray(300);
-    b.String(2, "a").Bytes({0x0D, 0x02}).Byte(0x0E).Int32(296).String(3, "b").End();
+    b.String(2, "a")
+        .Record(RecordType::ObjectNullMultiple256)
+        .Byte(2)
+        .Record(RecordType::ObjectNullMultiple)
+        .Int32(296)
+        .String(3, "b")
+        .End();
     const Graph graph = GraphDecoder::Decode(b.bytes());
     const auto slots = graph.Slots(graph.record(graph.root()));
     ASSERT_EQ(slots.size(), 300u);
@@ -477,11 +504,12 @@ TEST(GraphDecoderTest, ReadsInlineValuesWithNegativeIdsAndTheirLaterInstances) {
     // first, inside the member, as the reference writer does for a type first needed there.
     StreamBuilder b;
     b.Header().Library(2, "L");
-    b.Byte(0x05).Int32(1).Text("T").Int32(3).Text("a").Text("b").Text("c").Bytes({0x04, 0x04, 0x02});
-    b.Text("E").Int32(2).Text("E").Int32(2).Int32(2);
-    b.Library(3, "Other").Byte(0x05).Int32(-4).Text("E").Int32(1).Text("value__").Bytes({0x00, 0x08}).Int32(3).Int32(2);
-    b.Byte(0x01).Int32(-5).Int32(-4).Int32(1);
-    b.Bytes({0x08, 0x08}).Int32(7);  // an Int32 boxed in an object member
+    b.Record(RecordType::ClassWithMembersAndTypes).Int32(1).Text("T").Int32(3).Text("a").Text("b").Text("c");
+    b.Types({BinaryType::Class, BinaryType::Class, BinaryType::Object}).Text("E").Int32(2).Text("E").Int32(2).Int32(2);
+    b.Library(3, "Other").Record(RecordType::ClassWithMembersAndTypes).Int32(-4).Text("E").Int32(1).Text("value__");
+    b.Type(BinaryType::Primitive).Type(PrimitiveType::Int32).Int32(3).Int32(2);
+    b.Record(RecordType::ClassWithId).Int32(-5).Int32(-4).Int32(1);
+    b.Record(RecordType::MemberPrimitiveTyped).Type(PrimitiveType::Int32).Int32(7);  // an Int32 boxed in an object member
     b.End();
     const Graph graph = GraphDecoder::Decode(b.bytes());
     const auto slots = graph.Slots(graph.record(graph.root()));
@@ -500,13 +528,15 @@ TEST(GraphDecoderTest, ReadsInlineValuesWithNegativeIdsAndTheirLaterInstances) {
 
 TEST(GraphDecoderTest, ReadsASystemClassRootAndABinaryArrayOfPrimitives) {
     StreamBuilder boxed;
-    boxed.Header().Byte(0x04).Int32(1).Text("System.Int32").Int32(1).Text("m_value").Bytes({0x00, 0x08}).Int32(12).End();
+    boxed.Header().Record(RecordType::SystemClassWithMembersAndTypes).Int32(1).Text("System.Int32").Int32(1).Text("m_value");
+    boxed.Type(BinaryType::Primitive).Type(PrimitiveType::Int32).Int32(12).End();
     const Graph box = GraphDecoder::Decode(boxed.bytes());
     EXPECT_EQ(box.View(box.Layout(box.record(box.root())).name), "System.Int32");
     EXPECT_EQ(box.Slots(box.record(box.root()))[0].bits, 12u);
 
     StreamBuilder array;
-    array.Header().Byte(0x07).Int32(1).Byte(0x00).Int32(1).Int32(2).Bytes({0x00, 0x08}).Int32(-1).Int32(5).End();
+    array.Header().SingleBinaryArray(1, 2);
+    array.Type(BinaryType::Primitive).Type(PrimitiveType::Int32).Int32(-1).Int32(5).End();
     const Graph numbers = GraphDecoder::Decode(array.bytes());
     const auto items = numbers.Slots(numbers.record(numbers.root()));
     ASSERT_EQ(items.size(), 2u);

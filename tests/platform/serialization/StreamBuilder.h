@@ -6,10 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/serialization/WireTypes.h"
+
 namespace nrbf::testing {
 
 // Writes streams byte by byte for tests, valid or not:
-//   StreamBuilder().Header().Library(2, "Lib").Byte(0x06).Int32(3).Text("hi").End()
+//   StreamBuilder().Header().Library(2, "Lib").Record(RecordType::BinaryObjectString).Int32(3).Text("hi").End()
+// Raw Byte() values are for what the format does not name (an unknown kind, a remoting record).
 class StreamBuilder {
 public:
     StreamBuilder& Byte(std::uint8_t value) {
@@ -18,6 +21,14 @@ public:
     }
     StreamBuilder& Bytes(std::initializer_list<std::uint8_t> values) {
         for (std::uint8_t value : values) Byte(value);
+        return *this;
+    }
+    StreamBuilder& Record(RecordType kind) { return Byte(static_cast<std::uint8_t>(kind)); }
+    StreamBuilder& Type(BinaryType type) { return Byte(static_cast<std::uint8_t>(type)); }
+    StreamBuilder& Type(PrimitiveType type) { return Byte(static_cast<std::uint8_t>(type)); }
+    // The binary types of a class record's members, one after the other.
+    StreamBuilder& Types(std::initializer_list<BinaryType> types) {
+        for (BinaryType type : types) Type(type);
         return *this;
     }
     StreamBuilder& Int32(std::int32_t value) {
@@ -36,13 +47,17 @@ public:
         return *this;
     }
     StreamBuilder& Header(std::int32_t rootId = 1, std::int32_t major = 1, std::int32_t minor = 0) {
-        return Byte(0x00).Int32(rootId).Int32(-1).Int32(major).Int32(minor);
+        return Record(RecordType::SerializedStreamHeader).Int32(rootId).Int32(-1).Int32(major).Int32(minor);
     }
-    StreamBuilder& Library(std::int32_t id, std::string_view name) { return Byte(0x0C).Int32(id).Text(name); }
-    StreamBuilder& String(std::int32_t id, std::string_view text) { return Byte(0x06).Int32(id).Text(text); }
-    StreamBuilder& Reference(std::int32_t id) { return Byte(0x09).Int32(id); }
-    StreamBuilder& Null() { return Byte(0x0A); }
-    StreamBuilder& End() { return Byte(0x0B); }
+    StreamBuilder& Library(std::int32_t id, std::string_view name) { return Record(RecordType::BinaryLibrary).Int32(id).Text(name); }
+    StreamBuilder& String(std::int32_t id, std::string_view text) { return Record(RecordType::BinaryObjectString).Int32(id).Text(text); }
+    // A single-dimension BinaryArray up to its item type.
+    StreamBuilder& SingleBinaryArray(std::int32_t id, std::int32_t length) {
+        return Record(RecordType::BinaryArray).Int32(id).Byte(kSingleArray).Int32(1).Int32(length);
+    }
+    StreamBuilder& Reference(std::int32_t id) { return Record(RecordType::MemberReference).Int32(id); }
+    StreamBuilder& Null() { return Record(RecordType::ObjectNull); }
+    StreamBuilder& End() { return Record(RecordType::MessageEnd); }
 
     // The offset the next byte will have.
     std::size_t offset() const { return bytes_.size(); }

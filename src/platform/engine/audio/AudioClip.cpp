@@ -1,9 +1,11 @@
 #include "platform/engine/audio/AudioClip.h"
 
+#include "platform/engine/audio/OggReader.h"
 #include "platform/engine/audio/WavReader.h"
 #include "platform/engine/core/Application.h"
 #include "platform/engine/core/Log.h"
 
+#include <cctype>
 #include <filesystem>
 #include <map>
 #include <stdexcept>
@@ -11,6 +13,12 @@
 namespace engine {
 
 namespace {
+
+bool IsOggFile(const std::filesystem::path& path) {
+    std::string extension = path.extension().string();
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return extension == ".ogg";
+}
 
 // Every clip asset made in this process, by normalised path: an asset, once made, keeps its
 // identity for the process's life, as the templates of the asset store do.
@@ -41,9 +49,12 @@ const ClipSamples* AudioClip::samples() const {
     if (!asset_) return nullptr;
     if (!asset_->decoded) {
         asset_->decoded = true;
+        const std::filesystem::path file = Application::LocateAsset(Application::assetsRoot() / asset_->path);
         try {
-            asset_->samples = WavReader::ReadFile(Application::LocateAsset(Application::assetsRoot() / asset_->path));
+            asset_->samples = IsOggFile(file) ? OggReader::ReadFile(file) : WavReader::ReadFile(file);
         } catch (const WavError& e) {
+            Log::Error(std::string("audio clip '") + asset_->path + "' is silent: " + e.what());
+        } catch (const OggError& e) {
             Log::Error(std::string("audio clip '") + asset_->path + "' is silent: " + e.what());
         }
     }

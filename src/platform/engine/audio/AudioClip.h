@@ -25,7 +25,8 @@ public:
     bool empty() const { return !asset_; }
     // The asset's path, or "" for the empty clip.
     const std::string& name() const;
-    // The samples of the asset's WAV file under Application::assetsRoot(), read on the first call;
+    // The samples of the asset's file under Application::assetsRoot(), Ogg Vorbis for a ".ogg"
+    // name and WAV for any other, read on the first call;
     // nullptr for the empty clip and for a file that is missing or broken, which the first call
     // reports as an error naming the file and what is wrong.
     const ClipSamples* samples() const;

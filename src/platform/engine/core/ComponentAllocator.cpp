@@ -19,7 +19,7 @@ constexpr bool kReusesReleasedBlocks = true;
 
 constexpr std::size_t kGranule = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
 constexpr std::size_t kLargestPooled = 512;
-constexpr std::size_t kSlabBytes = 64 * 1024;
+constexpr std::size_t kSlabBytes = std::size_t{64} * 1024;
 
 // Slabs are aligned to their size, so a block finds its slab's header by masking its address.
 struct SlabHeader {
@@ -53,6 +53,7 @@ Slabs& State() {
     return *state;
 }
 
+// NOLINTNEXTLINE(performance-no-int-to-ptr): masking the address is how a block finds its slab
 SlabHeader& SlabOf(void* block) { return *reinterpret_cast<SlabHeader*>(reinterpret_cast<std::uintptr_t>(block) & ~(kSlabBytes - 1)); }
 
 SlabHeader* NewSlab() {

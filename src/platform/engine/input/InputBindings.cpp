@@ -189,6 +189,7 @@ InputFrame InputBindings::Evaluate(const RawInput& raw) const {
         for (const Target& t : found->second) axes[static_cast<std::size_t>(t.index)] += t.sign * value;
     }
     for (int i = 0; i < kInputAxisCount; ++i) frame.SetAxis(static_cast<InputAxis>(i), axes[static_cast<std::size_t>(i)]);
+    if (!raw.pointers.empty()) frame.pointer = raw.pointers.front();
     return frame;
 }
 

@@ -27,6 +27,7 @@ namespace {
 
 constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180.f;
 
+// NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps user data as an integer; we store the collider there
 Collider2D* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer); }
 
 Vector2 Rotate(Vector2 v, float radians) {

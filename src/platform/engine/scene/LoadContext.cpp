@@ -56,7 +56,7 @@ std::filesystem::path LoadContext::ResolveAssetPath(const std::string& path) con
     CheckAssetPathText(path);
     // A name the file system refuses (too long, say) is simply not beside the file.
     std::error_code unreadable;
-    const std::filesystem::path besideFile = file_.parent_path() / path;
+    std::filesystem::path besideFile = file_.parent_path() / path;
     if (std::filesystem::exists(besideFile, unreadable)) return besideFile;
     return engine_.assetsRoot() / path;
 }

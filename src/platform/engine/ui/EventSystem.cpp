@@ -1,6 +1,7 @@
 #include "platform/engine/ui/EventSystem.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/GameObject.h"
@@ -40,6 +41,7 @@ void EventSystem::Start() {
 }
 
 void EventSystem::Update() {
+    FollowDevicePointer();
     const std::optional<MoveDirection> direction = AxisDirection();
     const bool newDirection = direction && direction != heldDirection_;
     heldDirection_ = direction;
@@ -47,6 +49,14 @@ void EventSystem::Update() {
     if (newDirection) Navigate(*direction);
     if (Input::GetButtonDown(InputAction::Submit)) Submit();
     if (Input::GetButtonDown(InputAction::Cancel)) Cancel();
+}
+
+void EventSystem::FollowDevicePointer() {
+    const std::optional<Vector2> pointer = Input::current().pointer;
+    const std::optional<Vector2> before = std::exchange(devicePointer_, pointer);
+    if (pointer && !before) PointerDown(*pointer);
+    else if (pointer && *pointer != *before) PointerMove(*pointer);
+    else if (!pointer && before) PointerUp(*before);
 }
 
 std::optional<MoveDirection> EventSystem::AxisDirection() {

@@ -20,7 +20,8 @@ class Selectable;
 // Routes the player's menu input to the user interface: it holds the current selection, moves
 // it by the navigate axes (keyboard arrows, gamepad stick and pad), sends submit to it and
 // cancel to the nearest CancelHandler above it, each frame while sendNavigationEvents is on.
-// Pointer and touch presses go to the topmost element under them whatever that switch says.
+// Pointer and touch presses go to the topmost element under them whatever that switch says: the
+// frame's primary pointer (Input) going down, moving while down and going up, or a caller's.
 // The first enabled EventSystem of the loaded scenes is the one in use.
 class EventSystem final : public Behaviour {
 public:
@@ -83,10 +84,14 @@ private:
     Selectable* FirstUsableUnder(const GameObject* object) const;
     // The axes' direction this frame: the stronger of the two when it is pushed at least halfway.
     static std::optional<MoveDirection> AxisDirection();
+    // Sends the changes of the frame's primary pointer since the last frame as presses.
+    void FollowDevicePointer();
 
     Ref<GameObject> selected_;
     Ref<Selectable> pressed_;
     std::optional<MoveDirection> heldDirection_;
+    // Where the device pointer was down last frame.
+    std::optional<Vector2> devicePointer_;
 };
 
 }  // namespace engine

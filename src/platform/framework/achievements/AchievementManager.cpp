@@ -4,8 +4,11 @@
 
 #include "platform/engine/core/Log.h"
 #include "platform/framework/achievements/AchievementUnlockedEvent.h"
+#include "platform/framework/achievements/SerializedAchievements.h"
 #include "platform/framework/events/EventBus.h"
 #include "platform/framework/events/NamedGameEvent.h"
+#include "platform/framework/save/CorruptSaveFile.h"
+#include "platform/framework/save/SaveLoadManager.h"
 
 namespace framework {
 
@@ -44,10 +47,15 @@ std::string AchievementManager::DetermineSaveFileName() { return (listID_.empty(
 
 void AchievementManager::LoadSavedAchievements() {
     for (Achievement& a : achievements_) a.UnlockedStatus = false, a.ProgressCurrent = 0;
-    if (!store_) return;
-    const std::optional<std::vector<AchievementState>> saved = store_->Load(DetermineSaveFileName(), _saveFolderName);
-    if (!saved) return;
-    for (const AchievementState& state : *saved) {
+    std::optional<SerializedAchievements> saved;
+    try {
+        saved = SaveLoadManager::LoadAs<SerializedAchievements>(DetermineSaveFileName(), _saveFolderName);
+    } catch (const SaveFileError& e) {
+        CorruptSaveFile::MoveAsideAndLog(kLogPrefix, e.path(), e.reason());
+        return;
+    }
+    if (!saved || !saved->Achievements) return;
+    for (const SerializedAchievement& state : *saved->Achievements) {
         Achievement* a = FindMutable(state.AchievementID);
         if (!a) continue;
         a->UnlockedStatus = state.UnlockedStatus;
@@ -56,13 +64,14 @@ void AchievementManager::LoadSavedAchievements() {
 }
 
 void AchievementManager::SaveAchievements() {
-    if (!store_) {
-        engine::Log::Error(std::string(kLogPrefix) + "no store to save the achievements in");
-        return;
+    SerializedAchievements record;
+    record.Achievements.emplace().reserve(achievements_.size());
+    for (const Achievement& a : achievements_) record.Achievements->push_back({a.AchievementID, a.UnlockedStatus, a.ProgressCurrent});
+    try {
+        SaveLoadManager::Save(record, DetermineSaveFileName(), _saveFolderName);
+    } catch (const SaveFileError& e) {
+        engine::Log::Error(std::string(kLogPrefix) + "the achievements could not be saved: " + e.what());
     }
-    std::vector<AchievementState> states;
-    for (const Achievement& a : achievements_) states.push_back({a.AchievementID, a.UnlockedStatus, a.ProgressCurrent});
-    store_->Save(DetermineSaveFileName(), _saveFolderName, states);
 }
 
 void AchievementManager::ResetAllAchievements() {

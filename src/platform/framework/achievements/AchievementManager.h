@@ -1,18 +1,18 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/framework/achievements/AchievementList.h"
-#include "platform/framework/achievements/AchievementStore.h"
 
 namespace framework {
 
 // Keeps the game's achievements for the whole run: the list loaded from the editor's
 // achievement list, unlocking and progress, the announcement of an unlock, and the state in a
-// file through the store the game provides.
+// save file (one SerializedAchievements record) through the save manager. A file that cannot be
+// read is moved aside, logged and read as no file, so play goes on and the next save does not
+// overwrite it.
 class AchievementManager {
 public:
     // The file settings; a game sets its own before the list is loaded.
@@ -21,17 +21,16 @@ public:
     static inline std::string defaultFileName_ = "AchievementList";
     static inline std::string saveFileExtension_ = ".achievements";
 
-    static void SetStore(std::shared_ptr<AchievementStore> store) { store_ = std::move(store); }
-
     // Replaces the achievements with the list's, all locked with no progress. An entry without an
     // id, with an id already taken, or a progress achievement whose target is not positive is
     // logged as an error and left out.
     static void LoadAchievementList(const AchievementList& list);
     // Applies the saved state to the achievements of the list (saved ids the list does not hold
-    // are dropped; progress is kept within 0..target). No store or no file: everything stays
-    // locked.
+    // are dropped; progress is kept within 0..target). No file, or one that cannot be read:
+    // everything stays locked.
     static void LoadSavedAchievements();
-    // Writes every achievement's state. Without a store: logged as an error.
+    // Writes every achievement's state; a file that cannot be written is logged as an error and
+    // keeps its old content.
     static void SaveAchievements();
     // Every achievement locked with no progress, and saved.
     static void ResetAllAchievements();
@@ -53,7 +52,6 @@ private:
 
     static inline std::vector<Achievement> achievements_;
     static inline std::string listID_;
-    static inline std::shared_ptr<AchievementStore> store_;
 };
 
 }  // namespace framework

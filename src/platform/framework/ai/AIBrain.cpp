@@ -58,7 +58,7 @@ void AIBrain::EvaluateDecisions() {
     }
 }
 
-void AIBrain::TransitionToState(std::string newStateName) {
+void AIBrain::TransitionToState(const std::string& newStateName) {
     const int index = States.IndexOf(newStateName);
     if (index < 0) throw engine::EngineError(name() + " has no AI state '" + newStateName + "'");
     if (index == current_) return;

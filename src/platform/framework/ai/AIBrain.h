@@ -64,7 +64,7 @@ public:
 
     // Leaves the current state and enters `newStateName`; the state already current is left
     // alone. An unknown name throws engine::EngineError and changes nothing.
-    void TransitionToState(std::string newStateName);
+    void TransitionToState(const std::string& newStateName);
     // Leaves the current state (if any), enters the first state and restarts the pass clocks.
     void ResetBrain();
 

@@ -14,7 +14,8 @@ namespace framework {
 
 namespace {
 
-// The engine keeps each fixture's collider in the fixture's user data.
+// The engine keeps each fixture's collider in the fixture's user data, which Box2D holds as an integer.
+// NOLINTNEXTLINE(performance-no-int-to-ptr): that integer is the collider's address
 engine::Collider2D* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<engine::Collider2D*>(fixture->GetUserData().pointer); }
 
 }  // namespace

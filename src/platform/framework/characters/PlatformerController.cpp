@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/engine/core/EngineLimits.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/physics/BoxCollider2D.h"
 #include "platform/engine/physics/Collider2D.h"
@@ -38,6 +39,10 @@ void PlatformerController::DropThroughOneWayPlatform() { dropThroughTimer_ = Dro
 void PlatformerController::ResizeCollider(engine::Vector2 size) {
     auto* box = GetComponent<engine::BoxCollider2D>();
     if (!box) return;
+    // Checked before the box changes: a size the physics refuses would leave it detached.
+    engine::RequirePositiveUpTo("ResizeCollider size", size, engine::kMaxSize);
+    const engine::Vector3 scale = transform().lossyScale();
+    engine::RequireWithin("ResizeCollider size × scale", engine::Vector2{size.x * scale.x, size.y * scale.y}, engine::kMaxSize);
     box->offset.y += (size.y - box->size.y) / 2.f;
     box->size = size;
     box->OnValidate();

@@ -72,7 +72,8 @@ public:
     bool gravityActive() const { return gravityActive_; }
     // One-way platforms are ignored for DropThroughDuration seconds.
     void DropThroughOneWayPlatform();
-    // The box collider takes `size`, its bottom edge kept where it is.
+    // The box collider takes `size`, its bottom edge kept where it is. A size outside (0, kMaxSize]
+    // (also once scaled) throws ArgumentError and leaves the box as it was.
     void ResizeCollider(engine::Vector2 size);
     // The box collider gets the size and offset it had when the controller woke.
     void ResetColliderSize();

@@ -32,8 +32,8 @@ public:
 
 protected:
     // A missing animator is a level-data fault: the effect reports a null reference.
-    void CustomPlayFeedback(engine::Vector3) override;
-    void CustomStopFeedback(engine::Vector3) override;
+    void CustomPlayFeedback(engine::Vector3, float) override;
+    void CustomStopFeedback(engine::Vector3, float) override;
 };
 
 }  // namespace framework

@@ -15,7 +15,7 @@ CameraController* FeedbackCameraShake::FindCameraController() {
     return engine.FindObjectOfType<CameraController>();
 }
 
-void FeedbackCameraShake::CustomPlayFeedback(engine::Vector3) {
+void FeedbackCameraShake::CustomPlayFeedback(engine::Vector3, float) {
     CameraController* controller = FindCameraController();
     if (!controller) {
         engine::Log::Warning(name() + ": no camera controller to shake");

@@ -26,7 +26,7 @@ public:
 
 protected:
     // With no camera controller anywhere, a warning and no shake.
-    void CustomPlayFeedback(engine::Vector3 position) override;
+    void CustomPlayFeedback(engine::Vector3 position, float attenuation) override;
 
 private:
     static CameraController* FindCameraController();

@@ -34,4 +34,10 @@ void FeedbackPlayer::StopFeedbacks() {
         if (Feedback* feedback = ref.get()) feedback->Stop(position);
 }
 
+void FeedbackPlayer::ResetFeedbacks() {
+    Initialization();
+    for (const engine::Ref<Feedback>& ref : effects_)
+        if (Feedback* feedback = ref.get()) feedback->ResetFeedback();
+}
+
 }  // namespace framework

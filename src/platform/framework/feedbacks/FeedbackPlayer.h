@@ -24,6 +24,7 @@ public:
         t.Value("PlayCount", [](const FeedbackPlayer& p) { return p.playCount(); });
         t.Method("PlayFeedbacks", static_cast<void (FeedbackPlayer::*)()>(&FeedbackPlayer::PlayFeedbacks));
         t.Method("StopFeedbacks", &FeedbackPlayer::StopFeedbacks);
+        t.Method("ResetFeedbacks", &FeedbackPlayer::ResetFeedbacks);
     }
 
     // Before the first frame: Initialization.
@@ -36,6 +37,8 @@ public:
     void PlayFeedbacks(engine::Vector3 position);
     // Stops every effect.
     void StopFeedbacks();
+    // Puts every effect back as it was before it played.
+    void ResetFeedbacks();
 
     int playCount() const { return playCount_; }
     bool initialized() const { return initialized_; }

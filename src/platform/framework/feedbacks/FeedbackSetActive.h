@@ -23,8 +23,8 @@ public:
 
 protected:
     // A missing target is a level-data fault: the effect reports a null reference.
-    void CustomPlayFeedback(engine::Vector3) override { TargetObject->SetActive(StateOnPlay); }
-    void CustomStopFeedback(engine::Vector3) override { TargetObject->SetActive(!StateOnPlay); }
+    void CustomPlayFeedback(engine::Vector3, float) override { TargetObject->SetActive(StateOnPlay); }
+    void CustomStopFeedback(engine::Vector3, float) override { TargetObject->SetActive(!StateOnPlay); }
 };
 
 }  // namespace framework

@@ -14,6 +14,6 @@ void FeedbackSound::CheckVolume() {
     Volume = 1.f;
 }
 
-void FeedbackSound::CustomPlayFeedback(engine::Vector3) { engine::Deref(SoundManager::Instance()).PlaySound(Sfx, Volume); }
+void FeedbackSound::CustomPlayFeedback(engine::Vector3, float) { engine::Deref(SoundManager::Instance()).PlaySound(Sfx, Volume); }
 
 }  // namespace framework

@@ -31,7 +31,7 @@ public:
     }
 
 protected:
-    void CustomPlayFeedback(engine::Vector3 position) override;
+    void CustomPlayFeedback(engine::Vector3 position, float attenuation) override;
 
 private:
     void CheckVolume();

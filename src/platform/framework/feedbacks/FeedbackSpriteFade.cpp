@@ -22,7 +22,7 @@ void FeedbackSpriteFade::CheckSettings() {
     }
 }
 
-void FeedbackSpriteFade::CustomPlayFeedback(engine::Vector3) {
+void FeedbackSpriteFade::CustomPlayFeedback(engine::Vector3, float) {
     engine::SpriteRenderer* renderer = BoundRenderer.get();
     if (!renderer) {
         engine::Log::Warning(name() + ": FeedbackSpriteFade has no sprite to fade");
@@ -32,7 +32,7 @@ void FeedbackSpriteFade::CustomPlayFeedback(engine::Vector3) {
     fade_ = StartCoroutine(Fade(renderer->color.a, TargetAlpha, FadeDuration));
 }
 
-void FeedbackSpriteFade::CustomStopFeedback(engine::Vector3) {
+void FeedbackSpriteFade::CustomStopFeedback(engine::Vector3, float) {
     StopCoroutine(fade_);
     fade_ = {};
 }

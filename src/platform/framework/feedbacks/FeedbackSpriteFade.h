@@ -38,8 +38,8 @@ public:
 
 protected:
     // Without a renderer, a warning and nothing else.
-    void CustomPlayFeedback(engine::Vector3 position) override;
-    void CustomStopFeedback(engine::Vector3 position) override;
+    void CustomPlayFeedback(engine::Vector3 position, float attenuation) override;
+    void CustomStopFeedback(engine::Vector3 position, float attenuation) override;
 
 private:
     void CheckSettings();

@@ -21,11 +21,11 @@ void FeedbackSpriteFlicker::CheckTimes() {
     }
 }
 
-void FeedbackSpriteFlicker::CustomInitialization() {
+void FeedbackSpriteFlicker::CustomInitialization(engine::GameObject&) {
     if (const engine::SpriteRenderer* renderer = BoundRenderer.get()) initialColor_ = renderer->color;
 }
 
-void FeedbackSpriteFlicker::CustomPlayFeedback(engine::Vector3) {
+void FeedbackSpriteFlicker::CustomPlayFeedback(engine::Vector3, float) {
     if (!BoundRenderer) {
         engine::Log::Warning(name() + ": FeedbackSpriteFlicker has no renderer to flicker");
         return;
@@ -34,7 +34,7 @@ void FeedbackSpriteFlicker::CustomPlayFeedback(engine::Vector3) {
     flicker_ = StartCoroutine(SpriteFlicker(BoundRenderer, initialColor_, FlickerColor, FlickerPeriod, FlickerDuration));
 }
 
-void FeedbackSpriteFlicker::CustomStopFeedback(engine::Vector3) {
+void FeedbackSpriteFlicker::CustomStopFeedback(engine::Vector3, float) {
     StopCoroutine(flicker_);
     flicker_ = {};
     if (engine::SpriteRenderer* renderer = BoundRenderer.get()) renderer->color = initialColor_;

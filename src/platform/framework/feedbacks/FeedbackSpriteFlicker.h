@@ -41,10 +41,10 @@ public:
 
 protected:
     // Remembers the renderer's colour (none without a renderer).
-    void CustomInitialization() override;
+    void CustomInitialization(engine::GameObject&) override;
     // Without a renderer, a warning and nothing else.
-    void CustomPlayFeedback(engine::Vector3 position) override;
-    void CustomStopFeedback(engine::Vector3 position) override;
+    void CustomPlayFeedback(engine::Vector3 position, float attenuation) override;
+    void CustomStopFeedback(engine::Vector3 position, float attenuation) override;
 
 private:
     void CheckTimes();

@@ -4,6 +4,7 @@
 #include "platform/framework/feedbacks/Feedback.h"
 #include "platform/framework/feedbacks/FeedbackAnimatorParameter.h"
 #include "platform/framework/feedbacks/FeedbackCameraShake.h"
+#include "platform/framework/feedbacks/FeedbackOverlayFade.h"
 #include "platform/framework/feedbacks/FeedbackPlayer.h"
 #include "platform/framework/feedbacks/FeedbackSetActive.h"
 #include "platform/framework/feedbacks/FeedbackSound.h"
@@ -21,6 +22,7 @@ void RegisterFeedbackTypes(engine::ComponentRegistry& registry) {
     registry.Add<FeedbackSpriteFlicker>("FeedbackSpriteFlicker", "Feedback");
     registry.Add<FeedbackSound>("FeedbackSound", "Feedback");
     registry.Add<FeedbackSpriteFade>("FeedbackSpriteFade", "Feedback");
+    registry.Add<FeedbackOverlayFade>("FeedbackOverlayFade", "Feedback");
 }
 
 }  // namespace framework

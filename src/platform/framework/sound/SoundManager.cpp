@@ -1,12 +1,13 @@
 #include "platform/framework/sound/SoundManager.h"
 
-#include <cassert>
 #include <stdexcept>
 
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
+#include "platform/framework/save/CorruptSaveFile.h"
+#include "platform/framework/save/SaveLoadManager.h"
 
 namespace framework {
 
@@ -34,11 +35,20 @@ void SoundManager::CheckSettings() {
 }
 
 void SoundManager::LoadSoundSettings() {
-    if (!settingsStore_) return;
-    if (std::optional<SoundSettings> saved = settingsStore_->Load(kSettingsFileName, kSettingsFolderName)) {
-        assert(saved->Fault().empty() && "a settings store hands out usable settings only");
-        Settings = *saved;
+    static constexpr const char* kLogPrefix = "[SoundManager.LoadSoundSettings] ";
+    std::optional<SoundSettings> saved;
+    try {
+        saved = SaveLoadManager::LoadAs<SoundSettings>(kSettingsFileName, kSettingsFolderName);
+    } catch (const SaveFileError& e) {
+        CorruptSaveFile::MoveAsideAndLog(kLogPrefix, e.path(), e.reason());
+        return;
     }
+    if (!saved) return;
+    if (const std::string fault = saved->Fault(); !fault.empty()) {
+        CorruptSaveFile::MoveAsideAndLog(kLogPrefix, SaveLoadManager::SaveFilePath(kSettingsFileName, kSettingsFolderName), fault);
+        return;
+    }
+    Settings = *saved;
 }
 
 void SoundManager::PlayBackgroundMusic(engine::AudioSource& source) {
@@ -76,13 +86,7 @@ void SoundManager::SetSFXVolume(float volume) {
     Settings.SfxVolume = volume;
 }
 
-void SoundManager::SaveSoundSettings() {
-    if (!settingsStore_) {
-        engine::Log::Warning(name() + ": no settings store, the sound settings are not saved");
-        return;
-    }
-    settingsStore_->Save(Settings, kSettingsFileName, kSettingsFolderName);
-}
+void SoundManager::SaveSoundSettings() { SaveLoadManager::Save(Settings, kSettingsFileName, kSettingsFolderName); }
 
 void SoundManager::PlaySound(const engine::AudioClip& clip, float volume) {
     RequireVolume("PlaySound", volume);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <deque>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,13 +9,14 @@
 #include "platform/framework/core/Singleton.h"
 #include "platform/framework/sound/PlayedSound.h"
 #include "platform/framework/sound/SoundSettings.h"
-#include "platform/framework/sound/SoundSettingsStore.h"
 
 namespace framework {
 
 // The game's music and sound-effect settings and its one background music. One instance lives
 // across scene loads. It reads its settings back when it wakes and writes them only when asked
-// (SaveSoundSettings), as "sound.settings" in its own folder of the save files.
+// (SaveSoundSettings), as "sound.settings" in its own folder of the save files. A settings file
+// that cannot be read, or holds volumes outside 0..1, is moved aside and logged, and the settings
+// stay as they are.
 class SoundManager : public PersistentSingleton<SoundManager> {
 public:
     static constexpr std::string_view kSettingsFileName = "sound.settings";
@@ -25,9 +25,6 @@ public:
     SoundSettings Settings;
 
     SoundManager() { DeclareNoFrameSteps(); }
-
-    // The store of every sound manager of the process; without one, settings live for the run.
-    static void UseSettingsStore(std::shared_ptr<SoundSettingsStore> store) { settingsStore_ = std::move(store); }
 
     // Registers the instance (a later copy destroys itself), then reads the saved settings.
     void Awake() override;
@@ -45,7 +42,8 @@ public:
     void SetMusicVolume(float volume);
     // Stores the volume; sounds already playing keep theirs.
     void SetSFXVolume(float volume);
-    // Writes Settings through the store; without one, a warning.
+    // Writes Settings through the save manager in one step: a failure throws and leaves an
+    // earlier file as it was.
     void SaveSoundSettings();
     // With sound effects on, starts the clip once at SfxVolume × volume (0 to 1; another is
     // refused) on one of kEffectVoices sources of the manager's own, taken in turn, so the
@@ -77,7 +75,6 @@ private:
     void CheckSettings();
     void LoadSoundSettings();
 
-    static inline std::shared_ptr<SoundSettingsStore> settingsStore_;
     engine::Ref<engine::AudioSource> backgroundMusic_;
     std::deque<PlayedSound> playedSounds_;
     std::vector<engine::Ref<engine::AudioSource>> effectVoices_;

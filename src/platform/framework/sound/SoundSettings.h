@@ -1,6 +1,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+
+#include "platform/framework/save/SaveLibrary.h"
+#include "platform/serialization/TypeIdentity.h"
 
 namespace framework {
 
@@ -26,3 +30,9 @@ struct SoundSettings {
 };
 
 }  // namespace framework
+
+template <>
+struct nrbf::TypeIdentity<framework::SoundSettings> {
+    static constexpr std::string_view name = "SoundSettings";
+    static constexpr std::string_view library = framework::kSaveLibrary;
+};

@@ -1,5 +1,7 @@
 #include "platform/framework/ui/BoundCalls.h"
 
+#include <utility>
+
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Errors.h"
 #include "platform/engine/core/Log.h"
@@ -14,9 +16,10 @@ void BoundCalls::Invoke() const { InvokeAll(calls); }
 void BoundCalls::Invoke(const nlohmann::json& value) const {
     std::vector<BoundCall> withValue = calls;
     for (BoundCall& call : withValue) call.args.push_back(value);
-    InvokeAll(withValue);
+    InvokeAll(std::move(withValue));
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the copy is the point, see below
 void BoundCalls::InvokeAll(std::vector<BoundCall> snapshot) {
     // A call may change the list it came from (a button destroyed, a field set): this is a copy.
     for (const BoundCall& call : snapshot) {

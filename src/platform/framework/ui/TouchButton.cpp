@@ -7,6 +7,10 @@ namespace framework {
 
 void TouchButton::OnEnable() { ResetButton(); }
 
+void TouchButton::OnDisable() {
+    if (currentState_ == ButtonStates::Pressed) ButtonReleased.Invoke();
+}
+
 void TouchButton::Initialization() { ResetButton(); }
 
 void TouchButton::OnPointerDown() {
@@ -16,7 +20,9 @@ void TouchButton::OnPointerDown() {
 }
 
 void TouchButton::OnPointerUp() {
-    if (currentState_ == ButtonStates::Pressed) SetState(ButtonStates::Idle);
+    if (currentState_ != ButtonStates::Pressed) return;
+    SetState(ButtonStates::Idle);
+    ButtonReleased.Invoke();
 }
 
 void TouchButton::Press() {
@@ -26,7 +32,9 @@ void TouchButton::Press() {
 
 void TouchButton::DisableButton() {
     Interactable = false;
+    const bool wasPressed = currentState_ == ButtonStates::Pressed;
     SetState(ButtonStates::Disabled);
+    if (wasPressed) ButtonReleased.Invoke();
 }
 
 void TouchButton::EnableButton() {

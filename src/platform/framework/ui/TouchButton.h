@@ -29,6 +29,9 @@ public:
     bool Interactable = true;
     // The calls a press makes, when it begins.
     BoundCalls ButtonPressed;
+    // The calls made when a press ends: the touch is lifted, or the button is disabled or
+    // deactivated while pressed (so a held on-screen arrow never sticks).
+    BoundCalls ButtonReleased;
     engine::Color IdleColor = engine::Color::white();
     engine::Color PressedColor{0.8f, 0.8f, 0.8f, 1.f};
     engine::Color DisabledColor{1.f, 1.f, 1.f, 0.4f};
@@ -40,6 +43,8 @@ public:
     // Each time the button is enabled. The default resets it: idle, or disabled when it is not
     // interactable (a press cut short by the disabling is forgotten).
     void OnEnable() override;
+    // A press under way ends with its release calls.
+    void OnDisable() override;
 
     // Called by Awake. The default puts the button in its idle or disabled state as
     // Interactable says.
@@ -47,7 +52,7 @@ public:
 
     // A touch begins on the button: an interactable button becomes pressed and makes its calls.
     void OnPointerDown();
-    // The touch ends: a pressed button is idle again.
+    // The touch ends: a pressed button is idle again and makes its release calls.
     void OnPointerUp();
     // A whole tap: OnPointerDown then OnPointerUp.
     void Press();
@@ -66,6 +71,7 @@ public:
         Selectable::Reflect(t);
         t.Field("Interactable", &TouchButton::Interactable);
         t.Field("ButtonPressed", &TouchButton::ButtonPressed);
+        t.Field("ButtonReleased", &TouchButton::ButtonReleased);
         t.Field("IdleColor", &TouchButton::IdleColor);
         t.Field("PressedColor", &TouchButton::PressedColor);
         t.Field("DisabledColor", &TouchButton::DisabledColor);

@@ -68,7 +68,7 @@ std::string ReadStateName(const Json& spec, const char* key, const std::set<std:
     if (!spec.contains(key) || spec[key].is_null()) return {};
     auto scope = context.InField(key);
     if (!spec[key].is_string()) context.Fail("expected a state name or null, got " + engine::JsonKind(spec[key]));
-    const std::string name = spec[key].get<std::string>();
+    std::string name = spec[key].get<std::string>();
     if (!name.empty() && !states.contains(name)) context.Fail("no state is named '" + name + "'");
     return name;
 }

@@ -75,11 +75,12 @@ TEST_F(AudioOutputTest, RecordsWhatPlaysWhenAndAtWhatVolumeWithTheSamples) {
 
     // The clip's samples onwards from the source's position after the frame, at its volume.
     const ClipSamples& clip = *tone.clip.samples();
-    std::vector<float> expected(2 * 800);
+    std::vector<float> expected(std::size_t{2} * 800);
     Mixer::Mix(std::vector<MixVoice>{{&clip, position, 0.5f, true}}, expected);
-    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), recording.samples().begin() + 2 * 800));
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), recording.samples().begin() + std::ptrdiff_t{2} * 800));
     EXPECT_TRUE(std::any_of(expected.begin(), expected.end(), [](float v) { return v != 0.f; }));
-    EXPECT_TRUE(std::all_of(recording.samples().begin(), recording.samples().begin() + 2 * 800, [](float v) { return v == 0.f; }));
+    EXPECT_TRUE(
+        std::all_of(recording.samples().begin(), recording.samples().begin() + std::ptrdiff_t{2} * 800, [](float v) { return v == 0.f; }));
     EXPECT_TRUE(Silent(2400));
     EXPECT_TRUE(errors.empty());
 }
@@ -96,9 +97,9 @@ TEST_F(AudioOutputTest, PlaysOnFromWhereTheLastBlockEndedAndRestartsFromTheStart
     const double restart = tone.time();
 
     const ClipSamples& clip = *tone.clip.samples();
-    std::vector<float> expected(2 * 290 * 800);
+    std::vector<float> expected(std::size_t{2} * 290 * 800);
     Mixer::Mix(std::vector<MixVoice>{{&clip, start, 1.f, true}}, expected);
-    std::vector<float> again(2 * 800);
+    std::vector<float> again(std::size_t{2} * 800);
     Mixer::Mix(std::vector<MixVoice>{{&clip, restart, 1.f, true}}, again);
     expected.insert(expected.end(), again.begin(), again.end());
     const std::vector<float>& heard = recording.samples();

@@ -79,9 +79,10 @@ TEST(Mixer, WrapsALoopedStereoClipChannelByChannel) {
 
 TEST(Mixer, TwoBlocksFromTheLaterPositionEqualOneBlock) {
     std::vector<float> tone;
+    tone.reserve(700);
     for (int i = 0; i < 700; ++i) tone.push_back(static_cast<float>(i % 50) / 50.f);
     const ClipSamples clip = Mono(22050, tone);
-    std::vector<float> whole(2 * 1600), first(2 * 800), second(2 * 800);
+    std::vector<float> whole(std::size_t{2} * 1600), first(std::size_t{2} * 800), second(std::size_t{2} * 800);
     Mixer::Mix(std::vector<MixVoice>{{&clip, 0.1, 0.8f, true}}, whole);
     Mixer::Mix(std::vector<MixVoice>{{&clip, 0.1, 0.8f, true}}, first);
     Mixer::Mix(std::vector<MixVoice>{{&clip, 0.1 + 800.0 / Mixer::kRate, 0.8f, true}}, second);

@@ -95,7 +95,7 @@ struct BrokenCase {
 
 Bytes Good() { return Wav(Format(2, 22050, 16), Bytes(8, 0)); }
 
-Bytes Changed(std::function<void(Bytes&)> change) {
+Bytes Changed(const std::function<void(Bytes&)>& change) {
     Bytes b = Good();
     change(b);
     return b;

@@ -28,6 +28,7 @@ std::uintptr_t Address(const void* p) { return reinterpret_cast<std::uintptr_t>(
 TEST(ComponentAllocatorTest, ComponentsMadeInARowSitSideBySide) {
     Engine engine;
     std::vector<Small*> made;
+    made.reserve(8);
     for (int i = 0; i < 8; ++i) made.push_back(&engine.CreateObject("T").AddComponent<Small>());
     // Objects, transforms and names are allocated in between, but not among the components.
     std::size_t adjacent = 0;

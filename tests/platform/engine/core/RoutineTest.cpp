@@ -15,23 +15,23 @@ public:
 
     Routine Marking(int steps, float wait) {
         for (int i = 0; i < steps; ++i) {
-            marks.push_back("step" + std::to_string(i));
+            marks.emplace_back("step" + std::to_string(i));
             if (wait > 0.f) co_await WaitForSeconds{wait};
             else co_await NextFrame{};
         }
-        marks.push_back("done");
+        marks.emplace_back("done");
     }
 
     Routine Throwing() {
-        marks.push_back("before");
+        marks.emplace_back("before");
         co_await NextFrame{};
         throw EngineError("the routine failed");
     }
 
     Routine Outer() {
-        marks.push_back("outer");
+        marks.emplace_back("outer");
         co_await Marking(1, 0.f);
-        marks.push_back("outer done");
+        marks.emplace_back("outer done");
     }
 };
 

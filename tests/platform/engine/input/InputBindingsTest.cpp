@@ -52,7 +52,11 @@ TEST(InputBindingsTest, PointersPressTheOnScreenControlsTheyAreIn) {
     EXPECT_EQ(touching({centre("right"), centre("jump")}).Axis(InputAxis::MoveX), 1.f);
     EXPECT_TRUE(touching({centre("right"), centre("jump")}).IsHeld(InputAction::Jump));
     EXPECT_EQ(touching({centre("left"), centre("right")}).Axis(InputAxis::MoveX), 0.f);
-    EXPECT_EQ(touching({{240.f, 135.f}}), InputFrame{}) << "the middle of the screen is no control";
+    InputFrame pointerOnly;
+    pointerOnly.pointer = Vector2{240.f, 135.f};
+    EXPECT_EQ(touching({{240.f, 135.f}}), pointerOnly) << "the middle of the screen is no control, only the pointer";
+    EXPECT_EQ(touching({centre("jump"), {240.f, 135.f}}).pointer, centre("jump")) << "the first finger is the primary pointer";
+    EXPECT_FALSE(touching({}).pointer.has_value());
     // Left and top edges are inside the control, right and bottom edges outside.
     const OnScreenControl& jump = controls.at("jump");
     EXPECT_TRUE(touching({{jump.left, jump.top}}).IsHeld(InputAction::Jump));

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <optional>
+
 #include "UIFixture.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/ui/CanvasGroup.h"
@@ -131,6 +134,36 @@ TEST_F(EventSystemTest, WithNavigationEventsOffTheKeysDoNothingButPointersStillW
     events.PointerUp({190.f, 135.f});
     EXPECT_EQ(counter.hits, 1);
     EXPECT_EQ(Selected(), "Options");
+}
+
+TEST_F(EventSystemTest, TheFramesPointerPressesWhereItGoesDownAndLetsGoWhereItWasLast) {
+    events.sendNavigationEvents = false;  // pointers do not depend on it
+    const Vector2 onPlay{240.f, 95.f}, onQuit{290.f, 135.f}, onNothing{10.f, 10.f};
+    const struct {
+        std::optional<Vector2> pointer;
+        int hits;
+        TouchButton::ButtonStates play;
+        const char* selected;
+    } frames[] = {
+        {onPlay, 1, TouchButton::ButtonStates::Pressed, "Play"},
+        {onPlay, 1, TouchButton::ButtonStates::Pressed, "Play"},  // held: pressed once
+        {onQuit, 1, TouchButton::ButtonStates::Pressed, "Play"},  // a drag off it keeps the press on Play
+        {std::nullopt, 1, TouchButton::ButtonStates::Idle, "Play"},
+        {onNothing, 1, TouchButton::ButtonStates::Idle, "Play"},
+        {onQuit, 1, TouchButton::ButtonStates::Idle, "Play"},  // a finger put down elsewhere and slid on presses nothing
+        {std::nullopt, 1, TouchButton::ButtonStates::Idle, "Play"},
+        {onQuit, 2, TouchButton::ButtonStates::Idle, "Quit"},
+    };
+    for (std::size_t i = 0; i < std::size(frames); ++i) {
+        InputFrame input;
+        input.pointer = frames[i].pointer;
+        Input::SetFrame(input);
+        Frame();
+        EXPECT_EQ(counter.hits, frames[i].hits) << "frame " << i;
+        EXPECT_EQ(play.CurrentState(), frames[i].play) << "frame " << i;
+        EXPECT_EQ(Selected(), frames[i].selected) << "frame " << i;
+    }
+    EXPECT_EQ(quit.CurrentState(), TouchButton::ButtonStates::Pressed);
 }
 
 TEST_F(EventSystemTest, CancelGoesToTheNearestHandlerAboveTheSelection) {

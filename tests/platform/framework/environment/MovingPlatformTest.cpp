@@ -125,7 +125,7 @@ TEST_F(MovingPlatformTest, ACharacterStandingOnThePlatformIsCarriedAlongAndDownW
     ASSERT_TRUE(controller.State.IsOnMovingPlatform);
     for (int step = 0; step < 12; ++step) {
         Run(0.25f);
-        EXPECT_TRUE(controller.State.IsGrounded) << "after " << 0.25f * (step + 2) << " s";
+        EXPECT_TRUE(controller.State.IsGrounded) << "after " << 0.25f * static_cast<float>(step + 2) << " s";
     }
     EXPECT_NEAR(rider.transform().position().x, 3.f, 0.05f);
     EXPECT_NEAR(rider.transform().position().y, -1.f, 0.05f);

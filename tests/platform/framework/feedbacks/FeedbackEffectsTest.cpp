@@ -5,7 +5,10 @@
 #include "platform/engine/core/Log.h"
 #include "platform/engine/rendering/Animator.h"
 #include "platform/engine/rendering/SpriteRenderer.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/UIImage.h"
 #include "platform/framework/feedbacks/FeedbackAnimatorParameter.h"
+#include "platform/framework/feedbacks/FeedbackOverlayFade.h"
 #include "platform/framework/feedbacks/FeedbackPlayer.h"
 #include "platform/framework/feedbacks/FeedbackSpriteFade.h"
 #include "platform/framework/feedbacks/FeedbackSpriteFlicker.h"
@@ -101,6 +104,52 @@ TEST_F(FeedbackEffectsTest, AFadeRunsFromTheCurrentAlphaToItsTargetOverItsDurati
     Run(0.5f);
     EXPECT_EQ(sprite->color.a, held);
     EXPECT_EQ(sprite->color.r, kGrey.r) << "only the alpha changes";
+}
+
+// A screen overlay: a canvas group over a black image, both fading out together, the image from
+// its own alpha.
+TEST_F(FeedbackEffectsTest, AnOverlayFadesItsGroupAndImageOverItsDurationAndAResetPutsThemBack) {
+    engine::GameObject& overlay = engine.CreateObject("Overlay");
+    engine::CanvasGroup& group = overlay.AddComponent<engine::CanvasGroup>();
+    engine::UIImage& image = overlay.AddComponent<engine::UIImage>();
+    image.color = {0.f, 0.f, 0.f, 0.5f};
+    FeedbackOverlayFade& fade = player->gameObject().AddComponent<FeedbackOverlayFade>();
+    fade.TargetGroup = &group;
+    fade.TargetImage = &image;
+    fade.TargetAlpha = 0.f;
+    fade.FadeDuration = 0.5f;
+    player->PlayFeedbacks();
+    Run(0.25f);
+    EXPECT_NEAR(group.alpha, 0.5f, 0.01f);
+    EXPECT_NEAR(image.color.a, 0.25f, 0.01f);
+    player->StopFeedbacks();
+    const float held = group.alpha;
+    Run(0.5f);
+    EXPECT_EQ(group.alpha, held) << "a stop holds the overlay where it was";
+
+    player->PlayFeedbacks();
+    Run(0.6f);
+    EXPECT_FLOAT_EQ(group.alpha, 0.f) << "a new play fades from where the overlay is, to its target";
+    EXPECT_FLOAT_EQ(image.color.a, 0.f);
+    EXPECT_EQ(image.color.r, 0.f) << "only the alpha changes";
+
+    player->ResetFeedbacks();
+    EXPECT_FLOAT_EQ(group.alpha, 1.f);
+    EXPECT_FLOAT_EQ(image.color.a, 0.5f);
+}
+
+TEST_F(FeedbackEffectsTest, AnOverlayFadeWithNothingToFadeWarnsAndABadTargetIsReplaced) {
+    engine::LogCapture log;
+    engine::GameObject& object = engine.CreateObject("Fader");
+    object.SetActive(false);
+    FeedbackOverlayFade& fade = object.AddComponent<FeedbackOverlayFade>();
+    fade.TargetAlpha = 2.f;
+    object.SetActive(true);
+    EXPECT_EQ(fade.TargetAlpha, 0.f);
+    fade.Play({});
+    EXPECT_EQ(log.Texts(engine::LogLevel::Error).size(), 1u);
+    EXPECT_EQ(log.Texts(engine::LogLevel::Warning),
+              std::vector<std::string>{"Fader: FeedbackOverlayFade has no canvas group or image to fade"});
 }
 
 TEST_F(FeedbackEffectsTest, AFlickerPeriodThatIsNotAPositiveNumberIsReportedAndTheDefaultUsed) {

@@ -17,9 +17,9 @@ public:
     static inline std::vector<std::string>* journal = nullptr;
 
 protected:
-    void CustomInitialization() override { Note("init by " + owner()->name()); }
-    void CustomPlayFeedback(engine::Vector3 position) override { Note("play at " + std::to_string(static_cast<int>(position.x))); }
-    void CustomStopFeedback(engine::Vector3) override { Note("stop"); }
+    void CustomInitialization(engine::GameObject&) override { Note("init by " + owner()->name()); }
+    void CustomPlayFeedback(engine::Vector3 position, float) override { Note("play at " + std::to_string(static_cast<int>(position.x))); }
+    void CustomStopFeedback(engine::Vector3, float) override { Note("stop"); }
 
 private:
     void Note(const std::string& what) { journal->push_back(Label + " " + what); }

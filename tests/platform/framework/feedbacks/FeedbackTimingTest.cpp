@@ -21,8 +21,8 @@ public:
     int stops = 0;
 
 protected:
-    void CustomPlayFeedback(engine::Vector3) override { ++plays; }
-    void CustomStopFeedback(engine::Vector3) override { ++stops; }
+    void CustomPlayFeedback(engine::Vector3, float) override { ++plays; }
+    void CustomStopFeedback(engine::Vector3, float) override { ++stops; }
 };
 
 class FeedbackTimingTest : public ::testing::Test {
@@ -63,9 +63,12 @@ TEST_F(FeedbackTimingTest, PlaysAfterItsDelayAndRepeatsAsSet) {
         {"repeated twice", 0.f, 2, false, 0.25f, {{0.f, 1}, {0.2f, 1}, {0.35f, 2}, {0.65f, 3}, {2.f, 3}}},
         {"delayed and repeated", 0.2f, 1, false, 0.5f, {{0.15f, 0}, {0.3f, 1}, {0.6f, 1}, {0.85f, 2}, {2.f, 2}}},
         {"forever, a frame apart", 0.f, 0, true, 0.f, {{0.f, 1}, {0.5f, 11}}},
+        {"a sequence after a delay", 0.1f, 5, false, 1.f, {{0.05f, 0}, {0.2f, 1}, {0.25f, 1}, {0.4f, 2}, {0.6f, 3}, {2.f, 3}}},
     };
     for (const Case& c : cases) {
         CountingFeedback& effect = Effect(c.delay, 0.f, c.repeats, c.forever, c.between);
+        // The sequence's times replace the repeats.
+        if (std::string(c.name) == "a sequence after a delay") effect.SequenceTimes = {0.f, 0.2f, 0.4f};
         const float start = engine.time().time;
         effect.Play({});
         for (const auto& [time, plays] : c.playsBy) {
@@ -95,7 +98,82 @@ TEST_F(FeedbackTimingTest, StopEndsThePendingPlaysAndCallsTheCustomStop) {
     EXPECT_EQ(delayed.plays, 1) << "a play after the stop runs as usual";
 }
 
-TEST_F(FeedbackTimingTest, APlayDuringTheCooldownIsIgnored) {
+// Notes which of the base's steps run, in order.
+class StepsFeedback : public Feedback {
+public:
+    std::vector<std::string> steps;
+
+protected:
+    engine::Routine PlayRoutine(engine::Vector3 p, float a) override { return Note("PlayRoutine", Feedback::PlayRoutine(p, a)); }
+    void RegularPlay(engine::Vector3 p, float a) override {
+        steps.push_back("RegularPlay");
+        Feedback::RegularPlay(p, a);
+    }
+    engine::Routine EndlessPlay(engine::Vector3 p, float a) override { return Note("EndlessPlay", Feedback::EndlessPlay(p, a)); }
+    engine::Routine RepeatedPlay(engine::Vector3 p, float a) override { return Note("RepeatedPlay", Feedback::RepeatedPlay(p, a)); }
+    engine::Routine SequenceRoutine(engine::Vector3 p, float a) override {
+        return Note("SequenceRoutine", Feedback::SequenceRoutine(p, a));
+    }
+    void CustomInitialization(engine::GameObject&) override { steps.push_back("CustomInitialization"); }
+    void CustomPlayFeedback(engine::Vector3, float attenuation) override {
+        steps.push_back("CustomPlayFeedback " + std::to_string(static_cast<int>(attenuation * 10)));
+    }
+    void CustomStopFeedback(engine::Vector3, float) override { steps.push_back("CustomStopFeedback"); }
+    void CustomReset() override { steps.push_back("CustomReset"); }
+
+private:
+    engine::Routine Note(const char* step, engine::Routine routine) {
+        steps.push_back(step);
+        return routine;
+    }
+};
+
+TEST_F(FeedbackTimingTest, TheBaseRunsItsStepsInOrderForEachKindOfTiming) {
+    const struct {
+        const char* name;
+        int repeats;
+        bool forever;
+        std::vector<float> sequence;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"once", 0, false, {}, {"CustomInitialization", "RegularPlay", "CustomPlayFeedback 5", "CustomStopFeedback", "CustomReset"}},
+        {"repeated",
+         1,
+         false,
+         {},
+         {"CustomInitialization", "PlayRoutine", "RepeatedPlay", "RegularPlay", "CustomPlayFeedback 5", "RegularPlay",
+          "CustomPlayFeedback 5", "CustomStopFeedback", "CustomReset"}},
+        {"forever",
+         0,
+         true,
+         {},
+         {"CustomInitialization", "PlayRoutine", "EndlessPlay", "RegularPlay", "CustomPlayFeedback 5", "RegularPlay",
+          "CustomPlayFeedback 5", "CustomStopFeedback", "CustomReset"}},
+        {"a sequence",
+         3,
+         true,
+         {0.f},
+         {"CustomInitialization", "PlayRoutine", "SequenceRoutine", "RegularPlay", "CustomPlayFeedback 5", "CustomStopFeedback",
+          "CustomReset"}},
+    };
+    for (const auto& c : cases) {
+        engine::GameObject& object = engine.CreateObject("Steps");
+        StepsFeedback& effect = object.AddComponent<StepsFeedback>();
+        effect.NumberOfRepeats = c.repeats;
+        effect.RepeatForever = c.forever;
+        effect.DelayBetweenRepeats = 0.1f;
+        effect.SequenceTimes = c.sequence;
+        effect.Initialization(object);
+        effect.Play({}, 0.5f);
+        RunUntil(engine.time().time + 0.15f);
+        effect.Stop({});
+        RunUntil(engine.time().time + 0.5f);
+        effect.ResetFeedback();
+        EXPECT_EQ(effect.steps, c.expected) << c.name;
+    }
+}
+
+TEST_F(FeedbackTimingTest, APlayDuringTheCooldownIsIgnoredUntilAReset) {
     CountingFeedback& effect = Effect(0.f, 1.f, 0, false, 1.f);
     effect.Play({});
     RunUntil(0.5f);
@@ -104,6 +182,9 @@ TEST_F(FeedbackTimingTest, APlayDuringTheCooldownIsIgnored) {
     RunUntil(1.1f);
     effect.Play({});
     EXPECT_EQ(effect.plays, 2);
+    effect.ResetFeedback();
+    effect.Play({});
+    EXPECT_EQ(effect.plays, 3);
 }
 
 TEST_F(FeedbackTimingTest, TimesThatAreNegativeOrNotFiniteAreReportedAndTheDefaultsUsed) {
@@ -113,8 +194,11 @@ TEST_F(FeedbackTimingTest, TimesThatAreNegativeOrNotFiniteAreReportedAndTheDefau
     EXPECT_EQ(effect.CooldownDuration, 0.f);
     EXPECT_EQ(effect.NumberOfRepeats, 0);
     EXPECT_EQ(effect.DelayBetweenRepeats, 1.f);
+    effect.SequenceTimes = {0.f, 0.5f, 0.25f};
+    effect.OnValidate();
+    EXPECT_TRUE(effect.SequenceTimes.empty()) << "a sequence out of order is cleared";
     const auto errors = log.Texts(engine::LogLevel::Error);
-    ASSERT_EQ(errors.size(), 4u);
+    ASSERT_EQ(errors.size(), 5u);
     EXPECT_EQ(errors[0], "Effect: Feedback.InitialDelay must be a finite number of seconds >= 0, not -1.000000; 0.000000 is used");
     effect.Play({});
     EXPECT_EQ(effect.plays, 1);

@@ -15,9 +15,9 @@ TEST(NotificationTest, CallsListenersInOrderAndGoesOnPastAFailingOne) {
     engine::LogCapture log;
     Notification notification;
     std::vector<std::string> heard;
-    notification.AddListener([&] { heard.push_back("a"); });
+    notification.AddListener([&] { heard.emplace_back("a"); });
     notification.AddListener([] { throw engine::EngineError("listener failed"); });
-    notification.AddListener([&] { heard.push_back("c"); });
+    notification.AddListener([&] { heard.emplace_back("c"); });
     notification.Invoke();
     EXPECT_EQ(heard, (std::vector<std::string>{"a", "c"}));
     EXPECT_EQ(log.Texts(engine::LogLevel::Error), (std::vector<std::string>{"listener failed"}));

@@ -19,8 +19,8 @@ protected:
 
 TEST_F(PoolableObjectTest, TriggerOnSpawnCompleteTellsEveryListenerInOrderEachTime) {
     std::vector<std::string> heard;
-    poolable.OnSpawnComplete.AddListener([&] { heard.push_back("first"); });
-    poolable.OnSpawnComplete.AddListener([&] { heard.push_back("second"); });
+    poolable.OnSpawnComplete.AddListener([&] { heard.emplace_back("first"); });
+    poolable.OnSpawnComplete.AddListener([&] { heard.emplace_back("second"); });
     poolable.TriggerOnSpawnComplete();
     poolable.TriggerOnSpawnComplete();
     EXPECT_EQ(heard, (std::vector<std::string>{"first", "second", "first", "second"}));

@@ -4,6 +4,7 @@
 
 #include "../../engine/ui/UIFixture.h"
 #include "platform/engine/core/Log.h"
+#include "platform/engine/input/Input.h"
 #include "platform/framework/ui/Slider.h"
 
 namespace framework {
@@ -56,6 +57,21 @@ TEST_F(SliderTest, APointerSetsTheValueWhereItPressesAndDrags) {
     events.PointerUp({400.f, 135.f});
     events.PointerMove({140.f, 135.f});
     EXPECT_FLOAT_EQ(slider->value, 1.f) << "after the release moves do nothing";
+}
+
+TEST_F(SliderTest, AFingerOfTheFramesInputDragsTheValue) {
+    engine::Input::Reset();
+    for (const float x : {190.f, 290.f, 340.f}) {
+        engine::InputFrame input;
+        input.pointer = engine::Vector2{x, 135.f};
+        engine::Input::SetFrame(input);
+        engine.Tick(1.f / 60.f);
+        engine::Input::EndFrame();
+    }
+    engine::Input::SetFrame({});
+    engine.Tick(1.f / 60.f);
+    engine::Input::Reset();
+    EXPECT_EQ(counter.values, (std::vector<float>{0.25f, 0.75f, 1.f}));
 }
 
 TEST_F(SliderTest, NavigatingLeftAndRightStepsTheValueAndUpAndDownLeaveIt) {

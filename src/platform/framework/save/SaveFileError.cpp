@@ -1,0 +1,8 @@
+#include "platform/framework/save/SaveFileError.h"
+
+namespace framework {
+
+SaveFileError::SaveFileError(const std::filesystem::path& path, const std::string& reason)
+    : std::runtime_error(path.string() + ": " + reason), path_(path), reason_(reason) {}
+
+}  // namespace framework
