@@ -5,6 +5,7 @@
 
 #include "PlaySession.h"
 #include "Replay.h"
+#include "platform/engine/core/Application.h"
 #include "support/TempFolder.h"
 
 namespace brontovex {
@@ -12,16 +13,17 @@ namespace {
 
 using ::testing::HasSubstr;
 
-// Plays the demo scene with the replay's input and returns the final state's hash.
+// Plays the replay's scene with its input and returns the final state's hash.
 std::uint64_t PlayBack(const Replay& replay) {
-    PlaySession session(replay.seed, std::nullopt);
+    PlaySession session(replay.seed, std::filesystem::path(replay.scene));
     for (const engine::InputFrame& input : replay.frames) session.Step(input);
     return session.StateHash();
 }
 
 Replay RandomRun(int frames) {
     std::mt19937 random(7);
-    Replay replay{BRONTOVEX_VERSION, 3, "", {}};
+    // The demo scene, where moving changes the state (the start screen ignores it).
+    Replay replay{BRONTOVEX_VERSION, 3, (engine::Application::assetsRoot() / "scenes/demo.json").string(), {}};
     engine::InputFrame input;
     for (int i = 0; i < frames; ++i) {
         if (random() % 8 == 0) input.held = random() % 64;

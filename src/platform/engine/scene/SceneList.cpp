@@ -8,7 +8,7 @@
 namespace engine {
 
 void SceneList::LoadListFile(const std::filesystem::path& file) {
-    const Json data = SceneLoader::ReadJsonFile(file);
+    const nlohmann::ordered_json data = SceneLoader::ReadOrderedJsonFile(file);
     if (!data.is_object() || !data.contains("scenes") || !data["scenes"].is_object())
         throw SceneDataError(file.string() + ": the scene list needs a \"scenes\" object of names and files");
     for (const auto& [name, path] : data["scenes"].items()) {
@@ -34,18 +34,14 @@ void SceneList::AddFileOrFolder(const std::filesystem::path& path) {
     Add(SceneLoader::ReadSceneName(path), path);
 }
 
-void SceneList::Add(const std::string& name, const std::filesystem::path& file) { files_[name] = file; }
+void SceneList::Add(const std::string& name, const std::filesystem::path& file) {
+    if (files_.insert_or_assign(name, file).second) order_.push_back(name);
+}
 
 std::optional<std::filesystem::path> SceneList::Find(const std::string& name) const {
     auto it = files_.find(name);
     if (it == files_.end()) return std::nullopt;
     return it->second;
-}
-
-std::vector<std::string> SceneList::Names() const {
-    std::vector<std::string> names;
-    for (const auto& [name, file] : files_) names.push_back(name);
-    return names;
 }
 
 }  // namespace engine

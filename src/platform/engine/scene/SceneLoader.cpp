@@ -104,9 +104,9 @@ void ApplyComponent(GameObject& object, const Json& spec, bool fromPrefab, LoadC
     if (spec.contains("fields")) SceneLoader::ApplyFields(*component, spec["fields"], context);
 }
 
-}  // namespace
-
-Json SceneLoader::ReadJsonFile(const std::filesystem::path& file) {
+// Json and ordered_json share their exception types.
+template <class JsonType>
+JsonType ParseJsonFile(const std::filesystem::path& file) {
     // Recorded before it is read, so that a file which fails to load is watched as well.
     SourceFileRecorder::Record(file);
     const std::string shown = PrintablePath(file);
@@ -120,7 +120,7 @@ Json SceneLoader::ReadJsonFile(const std::filesystem::path& file) {
     read << in.rdbuf();
     const std::string text = read.str();
     try {
-        return Json::parse(text);
+        return JsonType::parse(text);
     } catch (const Json::parse_error& e) {
         throw SceneDataError(shown + ": not valid JSON: " + JsonErrorText(e));
     } catch (const Json::out_of_range& e) {
@@ -129,6 +129,14 @@ Json SceneLoader::ReadJsonFile(const std::filesystem::path& file) {
     } catch (const Json::exception& e) {
         throw SceneDataError(shown + ": not valid JSON: " + JsonErrorText(e));
     }
+}
+
+}  // namespace
+
+Json SceneLoader::ReadJsonFile(const std::filesystem::path& file) { return ParseJsonFile<Json>(file); }
+
+nlohmann::ordered_json SceneLoader::ReadOrderedJsonFile(const std::filesystem::path& file) {
+    return ParseJsonFile<nlohmann::ordered_json>(file);
 }
 
 void SceneLoader::ApplyFields(Component& component, const Json& fields, LoadContext& context) {

@@ -33,6 +33,7 @@ void CharacterJump::JumpStart() {
     CanJumpStop = true;
     controller->SetVerticalForce(std::sqrt(2.f * JumpHeight * std::abs(controller->Gravity)));
     if (character) character->MovementState.ChangeState(Movements::Jumping);
+    PlayAbilityStartFeedbacks();
 }
 
 void CharacterJump::ProcessAbility() {

@@ -37,7 +37,8 @@ public:
     // or at the top of the jump (Falling).
     void ProcessAbility() override;
     // Nothing unless permitted and Normal. Down held on a one-way platform: drops through it.
-    // Otherwise, with a jump left, uses it: upward speed, movement state Jumping.
+    // Otherwise, with a jump left, uses it: upward speed, movement state Jumping, and the start
+    // feedbacks (the jump sound) played.
     virtual void JumpStart();
     void SetNumberOfJumpsLeft(int count) { NumberOfJumpsLeft = count; }
     // The vertical input (negative = down), read by JumpStart.

@@ -7,6 +7,7 @@
 #include "platform/framework/feedbacks/FeedbackPlayer.h"
 #include "platform/framework/level/CameraController.h"
 #include "platform/framework/level/CheckPoint.h"
+#include "platform/framework/level/FinishLevel.h"
 #include "platform/framework/level/Jumper.h"
 #include "platform/framework/level/LevelManager.h"
 #include "platform/framework/level/LevelSelector.h"
@@ -20,6 +21,7 @@ namespace framework {
 void RegisterLevelTypes(engine::ComponentRegistry& registry) {
     registry.Add<LevelManager>("LevelManager");
     registry.Add<CheckPoint>("CheckPoint");
+    registry.Add<FinishLevel>("FinishLevel");
     registry.Add<CameraController>("CameraController");
     registry.Add<RigCameraController>("RigCameraController", "CameraController");
     registry.Add<Jumper>("Jumper");

@@ -72,6 +72,19 @@ void OneWayLevelManager::KeepSideBehindHero(LevelManager& level) {
     last = side;
 }
 
+void OneWayLevelManager::OnEnable() { EventBus::AddListener<GameEvent>(this); }
+
+void OneWayLevelManager::OnDisable() { EventBus::RemoveListener<GameEvent>(this); }
+
+void OneWayLevelManager::OnEvent(const GameEvent& event) {
+    if (event.EventType != GameEventTypes::Respawn || OneWayLevelDirection == Direction::None) return;
+    LevelManager* level = levelManager_.get();
+    if (!level) return;
+    lastPass_.fill(std::nullopt);
+    const engine::Vector3 original = BehindIsMin(OneWayLevelDirection) ? level->OriginalBounds().min : level->OriginalBounds().max;
+    SetSideBehind(*level, Horizontal(OneWayLevelDirection) ? original.x : original.y);
+}
+
 void OneWayLevelManager::AutoScroll(LevelManager& level) {
     const float step = OneWayLevelAutoScrollingSpeed * engine::Time::deltaTime();
     engine::Vector3 shift;

@@ -6,6 +6,8 @@
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/scene/EnumNames.h"
+#include "platform/framework/events/EventBus.h"
+#include "platform/framework/events/GameEvent.h"
 
 namespace framework {
 
@@ -15,7 +17,9 @@ class LevelManager;
 // manager's LevelBounds each frame: while PreventGoingBack is on, the side behind the hero
 // follows the hero (ThresholdDistance behind) but never moves back; while
 // OneWayLevelAutoScrolling is on, both sides slide in the level's direction by themselves.
-class OneWayLevelManager : public engine::Behaviour {
+// A player's respawn gives the side behind back its place in the level's original bounds, so a
+// hero brought back at a checkpoint far behind where it died is not left outside them.
+class OneWayLevelManager : public engine::Behaviour, public EventListener<GameEvent> {
 public:
     enum class OneWayLevelDirections { None = 0, Left = 1, Right = 2, Up = 3, Down = 4 };
 
@@ -50,6 +54,10 @@ public:
     void Start() override;
     // Applies the rules above to the level bounds, the hero's first, then the scrolling.
     void Update() override;
+    // Listening for GameEvent Respawn while enabled.
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnEvent(const GameEvent& event) override;
 
 private:
     void KeepSideBehindHero(LevelManager& level);

@@ -5,6 +5,7 @@
 #include "platform/framework/achievements/AchievementRules.h"
 #include "platform/framework/managers/GameManager.h"
 #include "platform/framework/managers/InputManager.h"
+#include "platform/framework/managers/PersistentManagerCalls.h"
 #include "platform/framework/sound/BackgroundMusic.h"
 #include "platform/framework/sound/SoundManager.h"
 #include "platform/framework/ui/GUIManager.h"
@@ -18,6 +19,7 @@ void RegisterManagerTypes(engine::ComponentRegistry& registry) {
     registry.Add<BackgroundMusic>("BackgroundMusic");
     registry.Add<TouchButton>("TouchButton", "Selectable");
     registry.Add<InputManager>("InputManager");
+    registry.Add<PersistentManagerCalls>("PersistentManagerCalls");
     registry.Add<GUIManager>("GUIManager");
     registry.Add<AchievementRules>("AchievementRules");
     registry.Add<AchievementDisplay>("AchievementDisplay");

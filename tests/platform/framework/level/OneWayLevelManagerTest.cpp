@@ -8,6 +8,7 @@
 #include "platform/engine/core/Errors.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/framework/characters/Character.h"
+#include "platform/framework/events/GameEvent.h"
 #include "platform/framework/level/LevelManager.h"
 #include "platform/framework/level/OneWayLevelManager.h"
 #include "support/TempFolder.h"
@@ -76,6 +77,21 @@ TEST_F(OneWayLevelManagerTest, WhilePreventingGoingBackTheSideBehindTheHeroFollo
             (b.min.x == -100.f) + (b.max.x == 200.f) + (b.min.y == -10.f) + (b.max.y == 10.f) + (b.min.z == -1.f) + (b.max.z == 1.f);
         EXPECT_EQ(unchanged, 5) << c.direction;
     }
+}
+
+TEST_F(OneWayLevelManagerTest, ARespawnLetsTheSideBehindFollowTheHeroFromWhereItComesBack) {
+    Load(R"({ "OneWayLevelDirection": "Right", "PreventGoingBack": true, "ThresholdDistance": 5 })");
+    MoveHero({50, 0});
+    engine.Tick(kDt);
+    ASSERT_EQ(level->LevelBounds.min.x, 45.f);
+    // Brought back at a checkpoint far behind the side: the side goes back with it.
+    MoveHero({0, 0});
+    GameEvent::Trigger(GameEventTypes::Respawn, level->Players.front().get());
+    engine.Tick(kDt);
+    EXPECT_EQ(level->LevelBounds.min.x, -5.f);
+    MoveHero({-20, 0});
+    engine.Tick(kDt);
+    EXPECT_EQ(level->LevelBounds.min.x, -5.f);
 }
 
 TEST_F(OneWayLevelManagerTest, NothingFollowsTheHeroWhenPreventingGoingBackIsOffOrTheLevelHasNoDirection) {
