@@ -30,8 +30,8 @@ Json Property(const std::string& name, const std::string& type, Json value) { re
 
 // 1 solid, 2 one-way, 3 spikes, 4 scenery; rows from the top.
 std::vector<int> Ground() {
-    std::vector<int> cells(static_cast<std::size_t>(kWidth * kHeight), 0);
-    const auto put = [&](int x, int y, int tile) { cells[static_cast<std::size_t>(y * kWidth + x)] = tile; };
+    std::vector<int> cells(static_cast<std::size_t>(kWidth) * kHeight, 0);
+    const auto put = [&](int x, int y, int tile) { cells[static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)] = tile; };
     for (int x = 0; x < kWidth; ++x) {
         const bool pit = x % 60 >= 50 && x % 60 < 54;
         const int top = kHeight - 4 - (x % 120 < 40 ? (x % 40) / 8 : 0);  // stairs up every 120 tiles

@@ -24,7 +24,7 @@ std::string ReadSource(const std::filesystem::path& source) {
 
 // The stem names the output files and goes into the atlas JSON as it stands.
 std::string OutputStem(const std::filesystem::path& source) {
-    const std::string stem = source.stem().string();
+    std::string stem = source.stem().string();
     for (const char c : stem)
         if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-'))
             throw AssetSourceError(source.string() + ": a source's name is made of a-z, 0-9, '_' and '-'");

@@ -68,9 +68,8 @@ bool IsSpriteName(const std::string& name) {
 engine::Image ReadPixels(const std::vector<SourceLine>& lines, std::size_t header, std::size_t end, const std::string& where) {
     std::string text;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i < header && lines[i].kind == LineKind::Colour) text += lines[i].text;
-        else if (i == header) text += "pixels";
-        else if (i > header && i < end) text += lines[i].text;
+        if (i == header) text += "pixels";
+        else if ((i < header && lines[i].kind == LineKind::Colour) || (i > header && i < end)) text += lines[i].text;
         text += '\n';
     }
     try {

@@ -6,8 +6,10 @@
 
 #include "AssetBuild.h"
 
+namespace {
+
 // brontovex-assets sheet SOURCE.sheet FOLDER | sound SOURCE.sound FOLDER
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     CLI::App app{"Builds the game's art and sound from their text sources."};
     app.require_subcommand(1);
     std::filesystem::path source, folder;
@@ -18,12 +20,18 @@ int main(int argc, char** argv) {
         command->add_option("folder", folder, "Where the files go")->required();
     }
     CLI11_PARSE(app, argc, argv);
+    if (app.got_subcommand("sheet")) AssetBuild::Sheet(source, folder);
+    else AssetBuild::Sound(source, folder);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
     try {
-        if (app.got_subcommand("sheet")) AssetBuild::Sheet(source, folder);
-        else AssetBuild::Sound(source, folder);
+        return Run(argc, argv);
     } catch (const std::exception& e) {
         std::cerr << "brontovex-assets: " << e.what() << "\n";
         return 1;
     }
-    return 0;
 }

@@ -26,7 +26,7 @@ engine::RawInput InjectedInput(const PlayOptions& options, std::int64_t frame) {
     for (const InjectedKey& key : options.injectedKeys)
         if (frame >= key.from && frame <= key.to) raw.keys.insert(key.key);
     for (const InjectedTouch& touch : options.injectedTouches)
-        if (frame >= touch.from && frame <= touch.to) raw.pointers.push_back({touch.x, touch.y});
+        if (frame >= touch.from && frame <= touch.to) raw.pointers.emplace_back(touch.x, touch.y);
     return raw;
 }
 

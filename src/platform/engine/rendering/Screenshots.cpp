@@ -25,7 +25,7 @@ std::filesystem::path Screenshots::Save(const Image& frame) {
     for (int number = 1; number <= kMostScreenshots; ++number) {
         std::ostringstream name;
         name << "screenshot-" << std::setw(4) << std::setfill('0') << number << ".png";
-        const std::filesystem::path file = folder / name.str();
+        std::filesystem::path file = folder / name.str();
         // "x": created here or not at all, so two takes never share a number.
         std::FILE* claimed = std::fopen(file.c_str(), "wbx");
         if (!claimed) {

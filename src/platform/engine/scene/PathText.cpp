@@ -42,7 +42,7 @@ std::filesystem::path ResolveInsideFolder(const std::filesystem::path& root, con
     CheckAssetPathText(relative);
     const std::filesystem::path named(relative);
     if (named.is_absolute() || named.has_root_name()) throw FieldError("the path '" + PrintableText(relative) + "' must be relative");
-    const std::filesystem::path resolved = (base / named).lexically_normal();
+    std::filesystem::path resolved = (base / named).lexically_normal();
     std::error_code unreadable;
     std::filesystem::path realRoot = std::filesystem::weakly_canonical(root, unreadable);
     if (realRoot.filename().empty()) realRoot = realRoot.parent_path();

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-TiledLocation TiledLocation::With(std::string segment) const {
+TiledLocation TiledLocation::With(const std::string& segment) const {
     TiledLocation inner = *this;
     inner.path_ += ": " + segment;
     return inner;

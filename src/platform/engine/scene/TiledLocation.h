@@ -25,7 +25,7 @@ public:
     [[noreturn]] void Fail(const std::string& reason) const;
 
 private:
-    TiledLocation With(std::string segment) const;
+    TiledLocation With(const std::string& segment) const;
 
     std::string file_;
     std::string path_;

@@ -11,7 +11,7 @@
 namespace engine {
 
 // One custom property of a Tiled map, layer, tile or object, its value checked against its type.
-struct TiledProperty {
+struct TiledProperty {  // NOLINT(bugprone-exception-escape): its implicit move is noexcept; the check cannot see through Json's
     std::string name;
     // "string", "int", "float", "bool", "color", "file" or "object".
     std::string type;

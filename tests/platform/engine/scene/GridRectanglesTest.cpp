@@ -22,7 +22,8 @@ void ExpectExactCover(const std::vector<bool>& filled, int columns, const std::v
         ASSERT_GT(r.width, 0);
         ASSERT_GT(r.height, 0);
         for (int row = r.row; row < r.row + r.height; ++row)
-            for (int column = r.column; column < r.column + r.width; ++column) ++covered[static_cast<std::size_t>(row * columns + column)];
+            for (int column = r.column; column < r.column + r.width; ++column)
+                ++covered[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(column)];
     }
     for (std::size_t i = 0; i < filled.size(); ++i) EXPECT_EQ(covered[i], filled[i] ? 1 : 0) << "cell " << i;
 }

@@ -368,7 +368,7 @@ TEST_F(TiledMapLoaderTest, AFaultInAMapNamesItsPlaceAndBuildsNothing) {
     ASSERT_NO_THROW(Load(good));
     using Edit = std::function<void(Json & map, Json & tileset)>;
     const auto object = [](Json& map) -> Json& { return map["layers"][1]["objects"][0]; };
-    const auto setProperty = [object](const std::string& name, const std::string& type, Json value) {
+    const auto setProperty = [object](const std::string& name, const std::string& type, const Json& value) {
         return Edit([=](Json& map, Json&) { object(map)["properties"] = {Property(name, type, value)}; });
     };
     struct Case {

@@ -106,7 +106,7 @@ public:
 protected:
     engine::Routine PlayRoutine(engine::Vector3 p, float a) override { return Note("PlayRoutine", Feedback::PlayRoutine(p, a)); }
     void RegularPlay(engine::Vector3 p, float a) override {
-        steps.push_back("RegularPlay");
+        steps.emplace_back("RegularPlay");
         Feedback::RegularPlay(p, a);
     }
     engine::Routine EndlessPlay(engine::Vector3 p, float a) override { return Note("EndlessPlay", Feedback::EndlessPlay(p, a)); }
@@ -114,16 +114,16 @@ protected:
     engine::Routine SequenceRoutine(engine::Vector3 p, float a) override {
         return Note("SequenceRoutine", Feedback::SequenceRoutine(p, a));
     }
-    void CustomInitialization(engine::GameObject&) override { steps.push_back("CustomInitialization"); }
+    void CustomInitialization(engine::GameObject&) override { steps.emplace_back("CustomInitialization"); }
     void CustomPlayFeedback(engine::Vector3, float attenuation) override {
-        steps.push_back("CustomPlayFeedback " + std::to_string(static_cast<int>(attenuation * 10)));
+        steps.emplace_back("CustomPlayFeedback " + std::to_string(static_cast<int>(attenuation * 10)));
     }
-    void CustomStopFeedback(engine::Vector3, float) override { steps.push_back("CustomStopFeedback"); }
-    void CustomReset() override { steps.push_back("CustomReset"); }
+    void CustomStopFeedback(engine::Vector3, float) override { steps.emplace_back("CustomStopFeedback"); }
+    void CustomReset() override { steps.emplace_back("CustomReset"); }
 
 private:
     engine::Routine Note(const char* step, engine::Routine routine) {
-        steps.push_back(step);
+        steps.emplace_back(step);
         return routine;
     }
 };
