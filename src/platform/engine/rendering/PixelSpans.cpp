@@ -16,7 +16,9 @@ constexpr std::uint32_t DivideLanesBy255(std::uint32_t lanes) {
 
 // Two channels per multiply (red and blue, then green and alpha); the loop has no branch, so the
 // compiler vectorises it, and the AVX2 clone is chosen at run time where the processor has it.
-#if defined(__x86_64__) && !defined(__SANITIZE_ADDRESS__)
+// Clang 14 (the fuzz build) leaves callers of a cloned member function unresolved at link time,
+// so only GCC clones it.
+#if defined(__x86_64__) && !defined(__SANITIZE_ADDRESS__) && !defined(__clang__)
 __attribute__((target_clones("avx2", "default")))
 #endif
 void PixelSpans::Blend(Rgba* __restrict destination, const Rgba* __restrict source, int count) {
