@@ -52,9 +52,7 @@ const ClipSamples* AudioClip::samples() const {
         const std::filesystem::path file = Application::LocateAsset(Application::assetsRoot() / asset_->path);
         try {
             asset_->samples = IsOggFile(file) ? OggReader::ReadFile(file) : WavReader::ReadFile(file);
-        } catch (const WavError& e) {
-            Log::Error(std::string("audio clip '") + asset_->path + "' is silent: " + e.what());
-        } catch (const OggError& e) {
+        } catch (const AudioFileError& e) {
             Log::Error(std::string("audio clip '") + asset_->path + "' is silent: " + e.what());
         }
     }

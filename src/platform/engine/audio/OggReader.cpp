@@ -1,13 +1,13 @@
 #include "platform/engine/audio/OggReader.h"
 
+#include "platform/engine/audio/ClipFileBytes.h"
+
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <string>
-#include <system_error>
 #include <vector>
 
 namespace engine {
@@ -108,17 +108,7 @@ ClipSamples OggReader::Read(std::span<const std::uint8_t> bytes, std::string_vie
 }
 
 ClipSamples OggReader::ReadFile(const std::filesystem::path& file) {
-    const std::string name = file.string();
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (error) throw OggError(name + ": cannot be read (" + error.message() + ")");
-    if (size > kMaxFileBytes)
-        throw OggError(name + ": " + std::to_string(size) + " bytes, more than the " + std::to_string(kMaxFileBytes) + " a clip may have");
-    std::ifstream in(file, std::ios::binary);
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
-        throw OggError(name + ": cannot be read");
-    return Read(bytes, name);
+    return Read(ReadClipFileBytes<OggError>(file, kMaxFileBytes), file.string());
 }
 
 }  // namespace engine

@@ -3,17 +3,17 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
-#include <stdexcept>
 #include <string_view>
 
+#include "platform/engine/audio/AudioFileError.h"
 #include "platform/engine/audio/ClipSamples.h"
 
 namespace engine {
 
 // An Ogg Vorbis file that cannot be read; the message names the file and what is wrong with it.
-class OggError : public std::runtime_error {
+class OggError : public AudioFileError {
 public:
-    using std::runtime_error::runtime_error;
+    using AudioFileError::AudioFileError;
 };
 
 // Reads Ogg Vorbis files of one stream, mono or stereo, 8 to 192 kHz, through the reference

@@ -1,7 +1,8 @@
 #include "platform/engine/audio/WavReader.h"
 
+#include "platform/engine/audio/ClipFileBytes.h"
+
 #include <cassert>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -132,17 +133,7 @@ private:
 ClipSamples WavReader::Read(std::span<const std::uint8_t> bytes, std::string_view file) { return Parser(bytes, file).Parse(); }
 
 ClipSamples WavReader::ReadFile(const std::filesystem::path& file) {
-    const std::string name = file.string();
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (error) throw WavError(name + ": cannot be read (" + error.message() + ")");
-    if (size > kMaxFileBytes)
-        throw WavError(name + ": " + std::to_string(size) + " bytes, more than the " + std::to_string(kMaxFileBytes) + " a clip may have");
-    std::ifstream in(file, std::ios::binary);
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
-        throw WavError(name + ": cannot be read");
-    return Read(bytes, name);
+    return Read(ReadClipFileBytes<WavError>(file, kMaxFileBytes), file.string());
 }
 
 }  // namespace engine

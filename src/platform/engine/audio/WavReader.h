@@ -3,17 +3,17 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
-#include <stdexcept>
 #include <string_view>
 
+#include "platform/engine/audio/AudioFileError.h"
 #include "platform/engine/audio/ClipSamples.h"
 
 namespace engine {
 
 // A WAV file that cannot be read; the message names the file and what is wrong with it.
-class WavError : public std::runtime_error {
+class WavError : public AudioFileError {
 public:
-    using std::runtime_error::runtime_error;
+    using AudioFileError::AudioFileError;
 };
 
 // Reads RIFF WAVE files of PCM samples: 8-bit (unsigned) or 16-bit (signed, little-endian), mono
