@@ -277,6 +277,7 @@ void PhysicsWorld::AttachCollider(Collider2D& collider) {
     broadPhasePairs_ += counting.pairs();
     collider.worldIndex_ = colliders_.size();
     colliders_.push_back(&collider);
+    sweepListsStale_ = true;
     if (rb && rb->attachedTriggers_ > 0) WeighTriggers(*rb);
 }
 
@@ -304,6 +305,7 @@ void PhysicsWorld::DetachCollider(Collider2D& collider) {
     // colliders one by one would otherwise shift the list once per collider.
     colliders_[collider.worldIndex_] = nullptr;
     ++gapsInColliders_;
+    sweepListsStale_ = true;
     if (weighed) WeighTriggers(*rb);
 }
 
@@ -368,7 +370,9 @@ void PhysicsWorld::SyncTransformsToBodies() {
         const b2Transform at(b2Vec2(position.x, position.y), b2Rot(angle));
         const b2Transform& current = staticTriggers_[triggerId].at;
         if (current.p == at.p && current.q.s == at.q.s && current.q.c == at.q.c) return;
-        if (inWorld(transform, position, angle)) staticTriggers_.Place(triggerId, at);
+        if (!inWorld(transform, position, angle)) return;
+        staticTriggers_.Place(triggerId, at);
+        staticTriggerMoved_ = true;
     };
     for (Rigidbody2D* rb : bodies_) {
         if (!rb->simulated) continue;
@@ -424,13 +428,67 @@ void PhysicsWorld::Step(float deltaTime) {
     UpdateOverlaps();
 }
 
+namespace {
+
+// Where a solid collider on a body is in Box2D's broad phase now (the box of its shape, or of
+// the sweep of its last step), or nowhere while its body is out of the broad phase.
+b2AABB BroadPhaseBox(const Collider2D& collider) {
+    const b2Fixture& fixture = *collider.fixture();
+    return fixture.GetBody()->IsEnabled() ? fixture.GetAABB(0) : BoxesAlongX<Collider2D*>::Absent();
+}
+
+// A static trigger's box in the sweep, widened by Box2D's margin: b2TestOverlap counts shapes a
+// hair apart as overlapping, and the sweep must not drop a pair before that test sees it.
+b2AABB SweepBox(const TriggerShapes::Entry& trigger) {
+    b2AABB box = trigger.Box();
+    const b2Vec2 margin(b2_aabbExtension, b2_aabbExtension);
+    box.lowerBound -= margin;
+    box.upperBound += margin;
+    return box;
+}
+
+}  // namespace
+
+void PhysicsWorld::UpdateSweepLists() {
+    if (sweepListsStale_) {
+        staticTriggerBoxes_.entries().clear();
+        bodyColliderBoxes_.entries().clear();
+        for (Collider2D* collider : colliders_) {
+            if (collider->triggerId_ >= 0 && !collider->attachedBody_) staticTriggerBoxes_.entries().push_back({{}, collider});
+            else if (collider->fixture_ && collider->attachedBody_) bodyColliderBoxes_.entries().push_back({{}, collider});
+        }
+        sweepListsStale_ = false;
+        staticTriggerMoved_ = true;
+    }
+    if (staticTriggerMoved_) {
+        for (ColliderBoxes::Entry& entry : staticTriggerBoxes_.entries()) entry.box = SweepBox(staticTriggers_[entry.item->triggerId_]);
+        staticTriggerBoxes_.Sort();
+        staticTriggerMoved_ = false;
+    }
+    for (ColliderBoxes::Entry& entry : bodyColliderBoxes_.entries()) entry.box = BroadPhaseBox(*entry.item);
+    bodyColliderBoxes_.Sort();
+}
+
+void PhysicsWorld::FindStaticTriggerOverlaps(std::vector<TriggerPairs::Key>& found) {
+    UpdateSweepLists();
+    ForEachOverlap(staticTriggerBoxes_, bodyColliderBoxes_, [&](const ColliderBoxes::Entry& t, const ColliderBoxes::Entry& o) {
+        const Collider2D& trigger = *t.item;
+        const Collider2D& other = *o.item;
+        if (!trigger.isActiveAndEnabled() || !other.isActiveAndEnabled()) return;
+        const TriggerShapes::Entry& shape = staticTriggers_[trigger.triggerId_];
+        const b2Fixture& fixture = *other.fixture_;
+        if (b2TestOverlap(&shape.Shape(), 0, fixture.GetShape(), 0, shape.at, fixture.GetBody()->GetTransform()))
+            found.emplace_back(trigger.handle(), other.handle());
+    });
+}
+
 void PhysicsWorld::UpdateOverlaps() {
-    // The colliders overlapping one trigger: solid ones from Box2D's broad phase, other triggers
-    // from the trigger shapes'.
+    // The colliders overlapping one trigger, other than those the sweep finds: solid ones from
+    // Box2D's broad phase, other triggers from the trigger shapes'.
     struct Search final : b2QueryCallback {
         Collider2D* trigger = nullptr;
         const TriggerShapes::Entry* shape = nullptr;
-        std::vector<PairKey>* found = nullptr;
+        std::vector<TriggerPairs::Key>* found = nullptr;
         bool ReportFixture(b2Fixture* candidate) override {
             Consider(*ColliderOf(candidate), *candidate->GetShape(), candidate->GetBody()->GetTransform());
             return true;
@@ -448,7 +506,8 @@ void PhysicsWorld::UpdateOverlaps() {
         }
     };
 
-    std::vector<PairKey> overlapping;
+    std::vector<TriggerPairs::Key> overlapping;
+    FindStaticTriggerOverlaps(overlapping);
     Search search;
     search.found = &overlapping;
     for (Collider2D* trigger : colliders_) {
@@ -457,36 +516,21 @@ void PhysicsWorld::UpdateOverlaps() {
         search.trigger = trigger;
         search.shape = &TriggersLike(*trigger)[trigger->triggerId_];
         const b2AABB box = search.shape->Box();
-        world_->QueryAABB(&search, box);
         movingTriggers_.Query(box, search);
-        if (trigger->attachedBody_) staticTriggers_.Query(box, search);
-    }
-
-    for (auto& [key, state] : pairs_) state.physical = false;
-    std::vector<PairKey> entered;
-    for (const PairKey& key : overlapping) {
-        auto [it, inserted] = pairs_.try_emplace(key);
-        if (inserted) entered.push_back(key);
-        it->second.physical = true;
-        it->second.scripted = false;
-    }
-    std::vector<PairKey> exited;
-    for (auto it = pairs_.begin(); it != pairs_.end();) {
-        if (!it->second.physical && !it->second.scripted) {
-            exited.push_back(it->first);
-            it = pairs_.erase(it);
-        } else {
-            ++it;
+        if (trigger->attachedBody_) {
+            world_->QueryAABB(&search, box);
+            staticTriggers_.Query(box, search);
         }
     }
 
-    auto deliver = [](const PairKey& key, bool entering) {
+    const TriggerPairs::Changes changes = pairs_.Update(overlapping);
+    auto deliver = [](const TriggerPairs::Key& key, bool entering) {
         auto* trigger = static_cast<Collider2D*>(ObjectTable::Resolve(key.first));
         auto* other = static_cast<Collider2D*>(ObjectTable::Resolve(key.second));
         if (trigger && other && trigger->isActiveAndEnabled()) Deliver(*trigger, *other, entering);
     };
-    for (const PairKey& key : exited) deliver(key, false);
-    for (const PairKey& key : entered) deliver(key, true);
+    for (const TriggerPairs::Key& key : changes.exited) deliver(key, false);
+    for (const TriggerPairs::Key& key : changes.entered) deliver(key, true);
 }
 
 void PhysicsWorld::Deliver(Collider2D& trigger, Collider2D& other, bool entering) {
@@ -506,13 +550,11 @@ void PhysicsWorld::Deliver(Collider2D& trigger, Collider2D& other, bool entering
 }
 
 void PhysicsWorld::ScriptEnter(Collider2D& trigger, Collider2D& other) {
-    auto [it, inserted] = pairs_.try_emplace({trigger.handle(), other.handle()});
-    it->second.scripted = true;
-    if (inserted) Deliver(trigger, other, true);
+    if (pairs_.ScriptEnter({trigger.handle(), other.handle()})) Deliver(trigger, other, true);
 }
 
 void PhysicsWorld::ScriptExit(Collider2D& trigger, Collider2D& other) {
-    pairs_.erase({trigger.handle(), other.handle()});
+    pairs_.ScriptExit({trigger.handle(), other.handle()});
     Deliver(trigger, other, false);
 }
 

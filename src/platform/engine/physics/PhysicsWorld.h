@@ -2,15 +2,16 @@
 
 #include <box2d/b2_world.h>
 
-#include <map>
 #include <memory>
 #include <vector>
 
 #include "platform/engine/core/EngineLimits.h"
 #include "platform/engine/core/Object.h"
 #include "platform/engine/core/Vector2.h"
+#include "platform/engine/physics/BoxesAlongX.h"
 #include "platform/engine/physics/Layers.h"
 #include "platform/engine/physics/RaycastHit2D.h"
+#include "platform/engine/physics/TriggerPairs.h"
 #include "platform/engine/physics/TriggerShapes.h"
 
 namespace engine {
@@ -62,22 +63,15 @@ public:
     [[nodiscard]] std::size_t BroadPhasePairs() const { return broadPhasePairs_; }
 
 private:
-    struct PairState {
-        bool physical = false;
-        bool scripted = false;
-    };
-    using PairKey = std::pair<ObjectHandle, ObjectHandle>;
-    struct PairLess {
-        bool operator()(const PairKey& a, const PairKey& b) const {
-            return std::tie(a.first.index, a.first.generation, a.second.index, a.second.generation) <
-                   std::tie(b.first.index, b.first.generation, b.second.index, b.second.generation);
-        }
-    };
+    using ColliderBoxes = BoxesAlongX<Collider2D*>;
 
     void SyncTransformsToBodies();
     void SyncBodiesToTransforms();
     void PlaceTriggersOnBodies();
     void UpdateOverlaps();
+    // Static triggers against solid colliders on bodies, by one sweep along x over both.
+    void FindStaticTriggerOverlaps(std::vector<TriggerPairs::Key>& found);
+    void UpdateSweepLists();
     void WeighTriggers(Rigidbody2D& body);
     // The set a trigger's shape is in: the moving triggers for one on a body.
     TriggerShapes& TriggersLike(const Collider2D& trigger);
@@ -95,7 +89,12 @@ private:
     // In the order they were attached; a detached one leaves a null until the next step.
     std::vector<Collider2D*> colliders_;
     std::size_t gapsInColliders_ = 0;
-    std::map<PairKey, PairState, PairLess> pairs_;
+    TriggerPairs pairs_;
+    // The sweep's two lists: rebuilt when colliders come or go, otherwise refreshed each step.
+    ColliderBoxes staticTriggerBoxes_;
+    ColliderBoxes bodyColliderBoxes_;
+    bool sweepListsStale_ = true;
+    bool staticTriggerMoved_ = false;
     std::size_t maxBroadPhasePairs_;
     std::size_t broadPhasePairs_ = 0;
 };

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_collision.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_polygon_shape.h>
 #include "platform/engine/core/Engine.h"
 
 #include <algorithm>
@@ -222,6 +228,129 @@ TEST_F(TriggerTest, OverlapCircleAllFindsSolidCollidersThenTriggersWithAndWithou
     EXPECT_EQ(found[0], "Wall");
     std::sort(found.begin() + 1, found.end());
     EXPECT_EQ(found, (std::vector<std::string>{"Wall", "Sensor", "Zone"}));
+}
+
+TEST_F(TriggerTest, ABodyTakenOutOfTheSimulationLeavesAndComesBack) {
+    Trigger({0, 0, 0});
+    GameObject& hero = Body("Hero", {0.5f, 0, 0}, true);
+    engine.Tick(0.1f);
+    auto& body = *hero.GetComponent<Rigidbody2D>();
+    body.simulated = false;
+    body.OnValidate();
+    engine.Tick(0.1f);
+    body.simulated = true;
+    body.OnValidate();
+    engine.Tick(0.1f);
+    EXPECT_EQ(TakeSteps(), (Steps{"Trigger.Enter(Hero)", "Trigger.Exit(Hero)", "Trigger.Enter(Hero)"}));
+}
+
+// Captures the shape a collider builds, to test it against others the way Box2D does.
+class CapturedShape final : public ShapeSink {
+public:
+    void Add(const b2Shape& shape) override {
+        if (shape.GetType() == b2Shape::e_circle) circle = static_cast<const b2CircleShape&>(shape), isCircle = true;
+        else polygon = static_cast<const b2PolygonShape&>(shape);
+    }
+    [[nodiscard]] const b2Shape& shape() const { return isCircle ? static_cast<const b2Shape&>(circle) : polygon; }
+
+private:
+    b2CircleShape circle;
+    b2PolygonShape polygon;
+    bool isCircle = false;
+};
+
+// Static triggers of both shapes, some turned, and bodies wandering among them: after every step
+// the pairs reported as in contact are exactly those Box2D's shape test finds, pair by pair.
+TEST_F(TriggerTest, ThePairsInContactAreThoseWhoseShapesOverlapTestedOneByOne) {
+    std::mt19937 random(3);
+    auto uniform = [&](float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); };
+    struct Placed {
+        GameObject* object;
+        Collider2D* collider;
+        CapturedShape shape;
+    };
+    std::vector<Placed> triggers;
+    for (int i = 0; i < 40; ++i) {
+        GameObject& object = engine.CreateObject("T" + std::to_string(i));
+        object.transform().set_position({uniform(0, 60), uniform(0, 8), 0});
+        Collider2D* collider = nullptr;
+        if (i % 3 == 0) {
+            auto& circle = object.AddComponent<CircleCollider2D>();
+            circle.radius = uniform(0.2f, 2.f);
+            collider = &circle;
+        } else {
+            object.transform().set_rotation(i % 2 == 0 ? uniform(0, 90) : 0.f);
+            auto& box = object.AddComponent<BoxCollider2D>();
+            box.size = {uniform(0.2f, 5.f), uniform(0.2f, 3.f)};
+            collider = &box;
+        }
+        collider->isTrigger = true;
+        collider->OnValidate();
+        object.AddComponent<StepJournal>();
+        triggers.push_back({&object, collider, {}});
+        collider->BuildShape({0, 0}, 0.f, {1, 1}, triggers.back().shape);
+    }
+    std::vector<Placed> bodies;
+    for (int i = 0; i < 80; ++i) {
+        GameObject& object = engine.CreateObject("B" + std::to_string(i));
+        object.transform().set_position({uniform(0, 60), uniform(0, 8), 0});
+        auto& rb = object.AddComponent<Rigidbody2D>();
+        rb.bodyType = RigidbodyType2D::Kinematic;
+        rb.OnValidate();
+        Collider2D* collider = nullptr;
+        if (i % 2 == 0) collider = &object.AddComponent<CircleCollider2D>();
+        else collider = &object.AddComponent<BoxCollider2D>();
+        bodies.push_back({&object, collider, {}});
+    }
+
+    std::set<std::string> inContact;
+    for (int frame = 0; frame < 90; ++frame) {
+        for (Placed& body : bodies) {
+            const Vector3 at = body.object->transform().position();
+            body.object->transform().set_position(
+                {std::clamp(at.x + uniform(-0.6f, 0.6f), 0.f, 60.f), std::clamp(at.y + uniform(-0.3f, 0.3f), 0.f, 8.f), 0});
+        }
+        engine.Tick(1.f / 60.f);
+        for (const std::string& step : TakeSteps()) {
+            const auto dot = step.find('.');
+            const std::string pair = step.substr(0, dot) + "/" + step.substr(step.find('(') + 1, step.size() - step.find('(') - 2);
+            if (step.compare(dot + 1, 5, "Enter") == 0) EXPECT_TRUE(inContact.insert(pair).second) << pair << " entered twice";
+            else EXPECT_EQ(inContact.erase(pair), 1u) << pair << " left without entering";
+        }
+        std::set<std::string> expected;
+        for (const Placed& trigger : triggers) {
+            const Transform& t = trigger.object->transform();
+            const b2Transform triggerAt(b2Vec2(t.position().x, t.position().y), b2Rot(t.rotation() * std::numbers::pi_v<float> / 180.f));
+            for (const Placed& body : bodies) {
+                const b2Fixture& fixture = *body.collider->fixture();
+                if (b2TestOverlap(&trigger.shape.shape(), 0, fixture.GetShape(), 0, triggerAt, fixture.GetBody()->GetTransform()))
+                    expected.insert(trigger.object->name() + "/" + body.object->name());
+            }
+        }
+        ASSERT_EQ(inContact, expected) << "after frame " << frame;
+    }
+}
+
+// Box2D's shape test counts shapes closer than a hair as touching; the engine reports them too.
+TEST_F(TriggerTest, ShapesAHairApartAreInContactAsBox2DTestsThem) {
+    GameObject& trigger = Trigger({0, 0, 0});
+    GameObject& ball = engine.CreateObject("Ball");
+    // The 2×2 box ends at x 1.01 (Box2D rounds polygons by 0.01); the ball's left edge is a
+    // little past it, closer than Box2D's tolerance.
+    ball.transform().set_position({1.5100004f, 0, 0});
+    auto& rb = ball.AddComponent<Rigidbody2D>();
+    rb.bodyType = RigidbodyType2D::Kinematic;
+    rb.OnValidate();
+    auto& circle = ball.AddComponent<CircleCollider2D>();
+    engine.Tick(0.1f);
+    CapturedShape box;
+    trigger.GetComponent<BoxCollider2D>()->BuildShape({0, 0}, 0.f, {1, 1}, box);
+    const b2Fixture& fixture = *circle.fixture();
+    b2AABB ballBox = fixture.GetAABB(0);
+    ASSERT_GT(ballBox.lowerBound.x, 1.01f) << "the boxes of the two shapes do not meet";
+    ASSERT_TRUE(
+        b2TestOverlap(&box.shape(), 0, fixture.GetShape(), 0, b2Transform(b2Vec2(0, 0), b2Rot(0)), fixture.GetBody()->GetTransform()));
+    EXPECT_EQ(TakeSteps(), (Steps{"Trigger.Enter(Ball)"}));
 }
 
 TEST(RaycastTest, HitsTheNearestSolidColliderOnTheMaskOnly) {
