@@ -20,6 +20,7 @@
 #include "platform/engine/core/StepGuard.h"
 #include "platform/engine/physics/Collider2D.h"
 #include "platform/engine/physics/Rigidbody2D.h"
+#include "platform/engine/physics/ShapeOverlap.h"
 
 namespace engine {
 
@@ -477,7 +478,7 @@ void PhysicsWorld::FindStaticTriggerOverlaps(std::vector<TriggerPairs::Key>& fou
         if (!trigger.isActiveAndEnabled() || !other.isActiveAndEnabled()) return;
         const TriggerShapes::Entry& shape = staticTriggers_[trigger.triggerId_];
         const b2Fixture& fixture = *other.fixture_;
-        if (b2TestOverlap(&shape.Shape(), 0, fixture.GetShape(), 0, shape.at, fixture.GetBody()->GetTransform()))
+        if (ShapesOverlap(shape.Shape(), shape.at, *fixture.GetShape(), fixture.GetBody()->GetTransform()))
             found.emplace_back(trigger.handle(), other.handle());
     });
 }
@@ -501,8 +502,7 @@ void PhysicsWorld::UpdateOverlaps() {
             if (!other.isActiveAndEnabled()) return;
             // Static scenery never enters a trigger: one of the two must move with a body.
             if (!trigger->attachedRigidbody() && !other.attachedRigidbody()) return;
-            if (b2TestOverlap(&shape->Shape(), 0, &otherShape, 0, shape->at, otherAt))
-                found->push_back({trigger->handle(), other.handle()});
+            if (ShapesOverlap(shape->Shape(), shape->at, otherShape, otherAt)) found->push_back({trigger->handle(), other.handle()});
         }
     };
 
