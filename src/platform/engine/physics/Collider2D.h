@@ -53,6 +53,8 @@ private:
     std::size_t broadPhasePairs_ = 0;
     // Its place in the world's list of colliders.
     std::size_t worldIndex_ = 0;
+    // A static trigger whose bodies the world finds through its grid of static triggers.
+    bool inTriggerGrid_ = false;
 };
 
 // Receives the Box2D shape a collider builds.

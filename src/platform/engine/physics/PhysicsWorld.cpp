@@ -278,7 +278,7 @@ void PhysicsWorld::AttachCollider(Collider2D& collider) {
     broadPhasePairs_ += counting.pairs();
     collider.worldIndex_ = colliders_.size();
     colliders_.push_back(&collider);
-    sweepListsStale_ = true;
+    collidersChanged_ = true;
     if (rb && rb->attachedTriggers_ > 0) WeighTriggers(*rb);
 }
 
@@ -306,7 +306,7 @@ void PhysicsWorld::DetachCollider(Collider2D& collider) {
     // colliders one by one would otherwise shift the list once per collider.
     colliders_[collider.worldIndex_] = nullptr;
     ++gapsInColliders_;
-    sweepListsStale_ = true;
+    collidersChanged_ = true;
     if (weighed) WeighTriggers(*rb);
 }
 
@@ -365,7 +365,8 @@ void PhysicsWorld::SyncTransformsToBodies() {
         if (current.x == position.x && current.y == position.y && body.GetAngle() == angle) return;
         if (inWorld(transform, position, angle)) body.SetTransform(b2Vec2(position.x, position.y), angle);
     };
-    auto place = [&](int triggerId, const Transform& transform) {
+    auto place = [&](Collider2D& trigger, const Transform& transform) {
+        const int triggerId = trigger.triggerId_;
         const Vector3 position = transform.position();
         const float angle = transform.rotation() * kDegreesToRadians;
         const b2Transform at(b2Vec2(position.x, position.y), b2Rot(angle));
@@ -373,7 +374,8 @@ void PhysicsWorld::SyncTransformsToBodies() {
         if (current.p == at.p && current.q.s == at.q.s && current.q.c == at.q.c) return;
         if (!inWorld(transform, position, angle)) return;
         staticTriggers_.Place(triggerId, at);
-        staticTriggerMoved_ = true;
+        // Its place in the grid is stale: until the grid is built again it finds its bodies itself.
+        trigger.inTriggerGrid_ = false;
     };
     for (Rigidbody2D* rb : bodies_) {
         if (!rb->simulated) continue;
@@ -384,7 +386,7 @@ void PhysicsWorld::SyncTransformsToBodies() {
     }
     for (Collider2D* collider : colliders_) {
         if (collider->ownBody_) follow(*collider->ownBody_, collider->transform());
-        else if (collider->triggerId_ >= 0 && !collider->attachedBody_) place(collider->triggerId_, collider->transform());
+        else if (collider->triggerId_ >= 0 && !collider->attachedBody_) place(*collider, collider->transform());
     }
 }
 
@@ -431,16 +433,9 @@ void PhysicsWorld::Step(float deltaTime) {
 
 namespace {
 
-// Where a solid collider on a body is in Box2D's broad phase now (the box of its shape, or of
-// the sweep of its last step), or nowhere while its body is out of the broad phase.
-b2AABB BroadPhaseBox(const Collider2D& collider) {
-    const b2Fixture& fixture = *collider.fixture();
-    return fixture.GetBody()->IsEnabled() ? fixture.GetAABB(0) : BoxesAlongX<Collider2D*>::Absent();
-}
-
-// A static trigger's box in the sweep, widened by Box2D's margin: b2TestOverlap counts shapes a
-// hair apart as overlapping, and the sweep must not drop a pair before that test sees it.
-b2AABB SweepBox(const TriggerShapes::Entry& trigger) {
+// A static trigger's box in the grid, widened by Box2D's margin: b2TestOverlap counts shapes a
+// hair apart as overlapping, and the grid must not drop a pair before that test sees it.
+b2AABB GridBox(const TriggerShapes::Entry& trigger) {
     b2AABB box = trigger.Box();
     const b2Vec2 margin(b2_aabbExtension, b2_aabbExtension);
     box.lowerBound -= margin;
@@ -450,37 +445,35 @@ b2AABB SweepBox(const TriggerShapes::Entry& trigger) {
 
 }  // namespace
 
-void PhysicsWorld::UpdateSweepLists() {
-    if (sweepListsStale_) {
-        staticTriggerBoxes_.entries().clear();
-        bodyColliderBoxes_.entries().clear();
-        for (Collider2D* collider : colliders_) {
-            if (collider->triggerId_ >= 0 && !collider->attachedBody_) staticTriggerBoxes_.entries().push_back({{}, collider});
-            else if (collider->fixture_ && collider->attachedBody_) bodyColliderBoxes_.entries().push_back({{}, collider});
-        }
-        sweepListsStale_ = false;
-        staticTriggerMoved_ = true;
+void PhysicsWorld::UpdateStaticTriggerGrid() {
+    if (!collidersChanged_) return;
+    solidsOnBodies_.clear();
+    std::vector<BoxGrid<Collider2D*>::Entry> triggers;
+    for (Collider2D* collider : colliders_) {
+        if (collider->fixture_ && collider->attachedBody_) solidsOnBodies_.push_back(collider);
+        collider->inTriggerGrid_ = collider->triggerId_ >= 0 && !collider->attachedBody_;
+        if (collider->inTriggerGrid_) triggers.push_back({GridBox(staticTriggers_[collider->triggerId_]), collider});
     }
-    if (staticTriggerMoved_) {
-        for (ColliderBoxes::Entry& entry : staticTriggerBoxes_.entries()) entry.box = SweepBox(staticTriggers_[entry.item->triggerId_]);
-        staticTriggerBoxes_.Sort();
-        staticTriggerMoved_ = false;
-    }
-    for (ColliderBoxes::Entry& entry : bodyColliderBoxes_.entries()) entry.box = BroadPhaseBox(*entry.item);
-    bodyColliderBoxes_.Sort();
+    staticTriggerGrid_.Build(std::move(triggers));
+    collidersChanged_ = false;
 }
 
 void PhysicsWorld::FindStaticTriggerOverlaps(std::vector<TriggerPairs::Key>& found) {
-    UpdateSweepLists();
-    ForEachOverlap(staticTriggerBoxes_, bodyColliderBoxes_, [&](const ColliderBoxes::Entry& t, const ColliderBoxes::Entry& o) {
-        const Collider2D& trigger = *t.item;
-        const Collider2D& other = *o.item;
-        if (!trigger.isActiveAndEnabled() || !other.isActiveAndEnabled()) return;
-        const TriggerShapes::Entry& shape = staticTriggers_[trigger.triggerId_];
-        const b2Fixture& fixture = *other.fixture_;
-        if (ShapesOverlap(shape.Shape(), shape.at, *fixture.GetShape(), fixture.GetBody()->GetTransform()))
-            found.emplace_back(trigger.handle(), other.handle());
-    });
+    UpdateStaticTriggerGrid();
+    if (staticTriggerGrid_.entries().empty()) return;
+    for (const Collider2D* other : solidsOnBodies_) {
+        const b2Fixture& fixture = *other->fixture_;
+        const b2Body& body = *fixture.GetBody();
+        // Out of the broad phase, as in Box2D: no trigger finds it.
+        if (!body.IsEnabled() || !other->isActiveAndEnabled()) continue;
+        staticTriggerGrid_.Query(fixture.GetAABB(0), [&](const BoxGrid<Collider2D*>::Entry& entry) {
+            const Collider2D& trigger = *entry.item;
+            if (!trigger.inTriggerGrid_ || !trigger.isActiveAndEnabled()) return;
+            const TriggerShapes::Entry& shape = staticTriggers_[trigger.triggerId_];
+            if (ShapesOverlap(shape.Shape(), shape.at, *fixture.GetShape(), body.GetTransform()))
+                found.emplace_back(trigger.handle(), other->handle());
+        });
+    }
 }
 
 void PhysicsWorld::UpdateOverlaps() {
@@ -517,10 +510,8 @@ void PhysicsWorld::UpdateOverlaps() {
         search.shape = &TriggersLike(*trigger)[trigger->triggerId_];
         const b2AABB box = search.shape->Box();
         movingTriggers_.Query(box, search);
-        if (trigger->attachedBody_) {
-            world_->QueryAABB(&search, box);
-            staticTriggers_.Query(box, search);
-        }
+        if (!trigger->inTriggerGrid_) world_->QueryAABB(&search, box);
+        if (trigger->attachedBody_) staticTriggers_.Query(box, search);
     }
 
     const TriggerPairs::Changes changes = pairs_.Update(overlapping);

@@ -8,7 +8,7 @@
 #include "platform/engine/core/EngineLimits.h"
 #include "platform/engine/core/Object.h"
 #include "platform/engine/core/Vector2.h"
-#include "platform/engine/physics/BoxesAlongX.h"
+#include "platform/engine/physics/BoxGrid.h"
 #include "platform/engine/physics/Layers.h"
 #include "platform/engine/physics/RaycastHit2D.h"
 #include "platform/engine/physics/TriggerPairs.h"
@@ -63,15 +63,14 @@ public:
     [[nodiscard]] std::size_t BroadPhasePairs() const { return broadPhasePairs_; }
 
 private:
-    using ColliderBoxes = BoxesAlongX<Collider2D*>;
-
     void SyncTransformsToBodies();
     void SyncBodiesToTransforms();
     void PlaceTriggersOnBodies();
     void UpdateOverlaps();
-    // Static triggers against solid colliders on bodies, by one sweep along x over both.
+    // Static triggers against solid colliders on bodies: each of those looks in the static
+    // triggers' grid.
     void FindStaticTriggerOverlaps(std::vector<TriggerPairs::Key>& found);
-    void UpdateSweepLists();
+    void UpdateStaticTriggerGrid();
     void WeighTriggers(Rigidbody2D& body);
     // The set a trigger's shape is in: the moving triggers for one on a body.
     TriggerShapes& TriggersLike(const Collider2D& trigger);
@@ -90,11 +89,11 @@ private:
     std::vector<Collider2D*> colliders_;
     std::size_t gapsInColliders_ = 0;
     TriggerPairs pairs_;
-    // The sweep's two lists: rebuilt when colliders come or go, otherwise refreshed each step.
-    ColliderBoxes staticTriggerBoxes_;
-    ColliderBoxes bodyColliderBoxes_;
-    bool sweepListsStale_ = true;
-    bool staticTriggerMoved_ = false;
+    // Built again when colliders come or go. A static trigger moved since finds its bodies
+    // through Box2D's broad phase, as a trigger on a body does.
+    BoxGrid<Collider2D*> staticTriggerGrid_;
+    std::vector<Collider2D*> solidsOnBodies_;
+    bool collidersChanged_ = true;
     std::size_t maxBroadPhasePairs_;
     std::size_t broadPhasePairs_ = 0;
 };
