@@ -477,7 +477,7 @@ void PhysicsWorld::FindStaticTriggerOverlaps(std::vector<TriggerPairs::Key>& fou
 }
 
 void PhysicsWorld::UpdateOverlaps() {
-    // The colliders overlapping one trigger, other than those the sweep finds: solid ones from
+    // The colliders overlapping one trigger, other than those the grid finds: solid ones from
     // Box2D's broad phase, other triggers from the trigger shapes'.
     struct Search final : b2QueryCallback {
         Collider2D* trigger = nullptr;
