@@ -24,12 +24,18 @@
 namespace brontovex {
 namespace {
 
+// An engine with every game type, and a folder for the graphs.
+class AIGraphNodesTest : public ::testing::Test {
+protected:
+    AIGraphNodesTest() { RegisterAllTypes(engine.registry()); }
+
+    engine::Engine engine;
+    testing_support::TempFolder folder;
+};
+
 // Each of the game's nodes adds its action with the node's label and, besides, only what the
 // node itself sets.
-TEST(AIGraphNodesTest, EachGameNodeAddsItsActionWithItsLabelAndItsOwnSettingsOnly) {
-    engine::Engine engine;
-    RegisterAllTypes(engine.registry());
-    testing_support::TempFolder folder;
+TEST_F(AIGraphNodesTest, EachGameNodeAddsItsActionWithItsLabelAndItsOwnSettingsOnly) {
     const auto file = folder.Write("nodes.json", R"({ "entry": "All",
       "nodes": [ { "id": "run", "type": "AIActionRunLeftNode", "label": "run" },
                  { "id": "fly", "type": "AIActionFlyLeftNode", "label": "fly" },
@@ -56,10 +62,7 @@ TEST(AIGraphNodesTest, EachGameNodeAddsItsActionWithItsLabelAndItsOwnSettingsOnl
 
 // The boss nodes leave every field at its default: no spawn points, no explicit ability, no
 // trigger; a decision made so says on entry and on every pass that it has no trigger.
-TEST(AIGraphNodesTest, TheBossNodesAddTheirComponentsWithTheLabelAndEverythingElseAtItsDefault) {
-    engine::Engine engine;
-    RegisterAllTypes(engine.registry());
-    testing_support::TempFolder folder;
+TEST_F(AIGraphNodesTest, TheBossNodesAddTheirComponentsWithTheLabelAndEverythingElseAtItsDefault) {
     const auto file = folder.Write("boss.json", R"({ "entry": "All",
       "nodes": [ { "id": "hide", "type": "AIActionDisableAndResetNode", "label": "hide" },
                  { "id": "pose", "type": "AIActionForceAbilityNode", "label": "pose" },
@@ -99,10 +102,7 @@ TEST(AIGraphNodesTest, TheBossNodesAddTheirComponentsWithTheLabelAndEverythingEl
 }
 
 // The timed parts of a boss brain take their numbers from the graph.
-TEST(AIGraphNodesTest, TheDelayAndTimeLimitNodesTakeTheirFieldsFromTheGraph) {
-    engine::Engine engine;
-    RegisterAllTypes(engine.registry());
-    testing_support::TempFolder folder;
+TEST_F(AIGraphNodesTest, TheDelayAndTimeLimitNodesTakeTheirFieldsFromTheGraph) {
     const auto file = folder.Write("timed.json", R"({ "entry": "S",
       "nodes": [ { "id": "vanish", "type": "AIActionDestroySelfNode", "label": "vanish", "fields": { "delay": 2 } },
                  { "id": "near", "type": "AIDecisionDistanceToTargetWithTimeLimitNode", "label": "near",
@@ -121,10 +121,7 @@ TEST(AIGraphNodesTest, TheDelayAndTimeLimitNodesTakeTheirFieldsFromTheGraph) {
     EXPECT_THROW(aigraph::AIGraphLoader::Load(bad, engine), engine::SceneDataError);
 }
 
-TEST(AIGraphNodesTest, TheGameNodesTakeNoFieldsOfTheirOwn) {
-    engine::Engine engine;
-    RegisterAllTypes(engine.registry());
-    testing_support::TempFolder folder;
+TEST_F(AIGraphNodesTest, TheGameNodesTakeNoFieldsOfTheirOwn) {
     const auto file = folder.Write("speed.json", R"({ "entry": "S",
       "nodes": [ { "id": "speed", "type": "AIActionSetNewFlySpeedNode", "fields": { "newSpeed": 3 } } ],
       "states": [ { "name": "S", "actions": [ "speed" ] } ] })");

@@ -54,22 +54,24 @@ public:
         rows_ = static_cast<int>(std::ceil(height / cell));
 
         // Two passes: count each cell's entries, then place them, so each cell's are side by side.
-        cellStart_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_) + 1, 0);
-        auto forEachCell = [&](const b2AABB& box, auto&& visit) {
-            const Cells cells = CellsOf(box);
+        std::vector<Cells> covered;
+        covered.reserve(entries_.size());
+        for (const Entry& entry : entries_) covered.push_back(CellsOf(entry.box));
+        auto forEachCell = [&](const Cells& cells, auto&& visit) {
             for (int row = cells.firstRow; row <= cells.lastRow; ++row)
                 for (int column = cells.firstColumn; column <= cells.lastColumn; ++column) visit(CellIndex(column, row));
         };
+        cellStart_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_) + 1, 0);
         for (std::uint32_t i = 0; i < entries_.size(); ++i) {
-            if (CellsOf(entries_[i].box).count() > kMaxCellsPerEntry) oversized_.push_back(i);
-            else forEachCell(entries_[i].box, [&](std::size_t cellIndex) { ++cellStart_[cellIndex + 1]; });
+            if (covered[i].count() > kMaxCellsPerEntry) oversized_.push_back(i);
+            else forEachCell(covered[i], [&](std::size_t cellIndex) { ++cellStart_[cellIndex + 1]; });
         }
         for (std::size_t c = 1; c < cellStart_.size(); ++c) cellStart_[c] += cellStart_[c - 1];
         cellEntries_.resize(cellStart_.back());
         std::vector<std::uint32_t> filled(cellStart_.begin(), cellStart_.end() - 1);
         for (std::uint32_t i = 0; i < entries_.size(); ++i)
-            if (CellsOf(entries_[i].box).count() <= kMaxCellsPerEntry)
-                forEachCell(entries_[i].box, [&](std::size_t cellIndex) { cellEntries_[filled[cellIndex]++] = i; });
+            if (covered[i].count() <= kMaxCellsPerEntry)
+                forEachCell(covered[i], [&](std::size_t cellIndex) { cellEntries_[filled[cellIndex]++] = i; });
     }
 
     [[nodiscard]] const std::vector<Entry>& entries() const { return entries_; }

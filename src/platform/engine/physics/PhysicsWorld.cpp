@@ -83,6 +83,14 @@ bool InBroadPhase(const TriggerShapes::Entry& entry) {
     return !body || body->body()->IsEnabled();
 }
 
+// A box widened by the margin Box2D fattens its proxies with.
+b2AABB Fattened(b2AABB box) {
+    const b2Vec2 margin(b2_aabbExtension, b2_aabbExtension);
+    box.lowerBound -= margin;
+    box.upperBound += margin;
+    return box;
+}
+
 // Counts, before a collider's fixtures exist, the proxies the broad phase will pair them with:
 // those whose fattened boxes overlap the fattened boxes the new shapes will get. It stops
 // counting once past `budget`, so refusing a collider in a pile costs no more than the budget.
@@ -97,9 +105,7 @@ public:
         b2AABB box;
         shape.ComputeAABB(&box, at_, 0);
         BX_ASSERT(box.IsValid(), "a collider's shape was checked before it reaches the broad phase");
-        const b2Vec2 margin(b2_aabbExtension, b2_aabbExtension);
-        box.lowerBound -= margin;
-        box.upperBound += margin;
+        box = Fattened(box);
         world_.QueryAABB(&counter_, box);
         auto count = [this](const TriggerShapes::Entry& entry) { return !InBroadPhase(entry) || counter_.ReportFixture(nullptr); };
         if (counter_.count <= counter_.stopAfter) staticTriggers_.Query(box, count);
@@ -365,7 +371,8 @@ void PhysicsWorld::SyncTransformsToBodies() {
         if (current.x == position.x && current.y == position.y && body.GetAngle() == angle) return;
         if (inWorld(transform, position, angle)) body.SetTransform(b2Vec2(position.x, position.y), angle);
     };
-    auto place = [&](Collider2D& trigger, const Transform& transform) {
+    auto place = [&](Collider2D& trigger) {
+        const Transform& transform = trigger.transform();
         const int triggerId = trigger.triggerId_;
         const Vector3 position = transform.position();
         const float angle = transform.rotation() * kDegreesToRadians;
@@ -386,7 +393,7 @@ void PhysicsWorld::SyncTransformsToBodies() {
     }
     for (Collider2D* collider : colliders_) {
         if (collider->ownBody_) follow(*collider->ownBody_, collider->transform());
-        else if (collider->triggerId_ >= 0 && !collider->attachedBody_) place(*collider, collider->transform());
+        else if (collider->triggerId_ >= 0 && !collider->attachedBody_) place(*collider);
     }
 }
 
@@ -431,20 +438,6 @@ void PhysicsWorld::Step(float deltaTime) {
     UpdateOverlaps();
 }
 
-namespace {
-
-// A static trigger's box in the grid, widened by Box2D's margin: b2TestOverlap counts shapes a
-// hair apart as overlapping, and the grid must not drop a pair before that test sees it.
-b2AABB GridBox(const TriggerShapes::Entry& trigger) {
-    b2AABB box = trigger.Box();
-    const b2Vec2 margin(b2_aabbExtension, b2_aabbExtension);
-    box.lowerBound -= margin;
-    box.upperBound += margin;
-    return box;
-}
-
-}  // namespace
-
 void PhysicsWorld::UpdateStaticTriggerGrid() {
     if (!collidersChanged_) return;
     solidsOnBodies_.clear();
@@ -452,7 +445,9 @@ void PhysicsWorld::UpdateStaticTriggerGrid() {
     for (Collider2D* collider : colliders_) {
         if (collider->fixture_ && collider->attachedBody_) solidsOnBodies_.push_back(collider);
         collider->inTriggerGrid_ = collider->triggerId_ >= 0 && !collider->attachedBody_;
-        if (collider->inTriggerGrid_) triggers.push_back({GridBox(staticTriggers_[collider->triggerId_]), collider});
+        // Widened: Box2D's shape test counts shapes a hair apart as overlapping, and the grid must
+        // not drop a pair before that test sees it.
+        if (collider->inTriggerGrid_) triggers.push_back({Fattened(staticTriggers_[collider->triggerId_].Box()), collider});
     }
     staticTriggerGrid_.Build(std::move(triggers));
     collidersChanged_ = false;
@@ -592,7 +587,7 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vector2 center, float ra
         bool ReportFixture(b2Fixture* fixture) override {
             Collider2D* collider = ColliderOf(fixture);
             if (collider->isActiveAndEnabled() && mask.Contains(collider->gameObject().layer()) &&
-                b2TestOverlap(circle, 0, fixture->GetShape(), 0, at, fixture->GetBody()->GetTransform()))
+                ShapesOverlap(*circle, at, *fixture->GetShape(), fixture->GetBody()->GetTransform()))
                 found.push_back(collider);
             return true;
         }
@@ -605,7 +600,7 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vector2 center, float ra
     world_->QueryAABB(&query, box);
     auto consider = [&](const TriggerShapes::Entry& entry) {
         if (InBroadPhase(entry) && entry.collider->isActiveAndEnabled() && mask.Contains(entry.collider->gameObject().layer()) &&
-            b2TestOverlap(&circle, 0, &entry.Shape(), 0, at, entry.at))
+            ShapesOverlap(circle, at, entry.Shape(), entry.at))
             query.found.push_back(entry.collider);
         return true;
     };
