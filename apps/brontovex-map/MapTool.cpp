@@ -1,7 +1,12 @@
 #include "MapTool.h"
 
 #include <CLI/CLI.hpp>
+#include <fstream>
 #include <ostream>
+#include <system_error>
+
+#include "TiledProject.h"
+#include "TypeCatalog.h"
 
 #include "game/GameTypes.h"
 #include "platform/engine/core/Application.h"
@@ -42,11 +47,18 @@ Json DumpObject(const engine::GameObject& object, engine::Engine& engine) {
             {"children", children}};
 }
 
-int Dump(const std::string& map, const std::string& assets, std::ostream& out, std::ostream& err) {
+// An engine with every game type, on the given assets folder (or the game's own), logging to err.
+std::unique_ptr<engine::Engine> ToolEngine(const std::string& assets, std::ostream& err) {
     engine::Log::SetSink([&err](engine::LogLevel, std::string_view text) { err << text << '\n'; });
-    engine::Engine engine(
+    auto engine = std::make_unique<engine::Engine>(
         engine::EngineOptions{.assetsRoot = assets.empty() ? engine::Application::assetsRoot() : std::filesystem::path(assets)});
-    RegisterAllTypes(engine.registry());
+    RegisterAllTypes(engine->registry());
+    return engine;
+}
+
+int Dump(const std::string& map, const std::string& assets, std::ostream& out, std::ostream& err) {
+    const std::unique_ptr<engine::Engine> tool = ToolEngine(assets, err);
+    engine::Engine& engine = *tool;
     engine::GameObject root("Map");
     engine::TiledMap& placed = root.AddComponent<engine::TiledMap>();
     placed.map = map;
@@ -67,15 +79,59 @@ int Dump(const std::string& map, const std::string& assets, std::ostream& out, s
     return 0;
 }
 
+int Types(bool json, std::ostream& out, std::ostream& err) {
+    const std::unique_ptr<engine::Engine> engine = ToolEngine({}, err);
+    const Json catalog = TypeCatalog(engine->registry(), aigraph::NodeRegistry::Shared());
+    if (json) out << catalog.dump(1) << '\n';
+    else PrintTypeCatalog(catalog, out);
+    return 0;
+}
+
+// Writes the project beside OUT first and then moves it over OUT, so a failure leaves OUT as it was.
+int WriteTiledProject(const std::string& target, const std::string& assets, std::ostream& out, std::ostream& err) {
+    const std::unique_ptr<engine::Engine> engine = ToolEngine(assets, err);
+    std::string text;
+    try {
+        text = TiledProjectText(*engine);
+    } catch (const engine::SceneDataError& e) {
+        err << e.what() << '\n';
+        return 1;
+    }
+    const std::filesystem::path path(target), partial = path.string() + ".partial";
+    {
+        std::ofstream file(partial, std::ios::binary | std::ios::trunc);
+        file << text;
+        if (!file.flush()) {
+            err << "brontovex-map: cannot write " << partial.string() << '\n';
+            return 1;
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(partial, path, error);
+    if (error) {
+        err << "brontovex-map: cannot replace " << path.string() << ": " << error.message() << '\n';
+        std::filesystem::remove(partial, error);
+        return 1;
+    }
+    out << "wrote " << path.string() << '\n';
+    return 0;
+}
+
 }  // namespace
 
 int MapTool::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    CLI::App app("Prints what the game builds from a Tiled map.", "brontovex-map");
+    CLI::App app("The designers' map tool: what the game builds from a Tiled map, and the types a map may use.", "brontovex-map");
     app.require_subcommand(1);
-    std::string map, assets;
+    std::string map, assets, projectFile;
+    bool json = false;
     CLI::App* dump = app.add_subcommand("dump", "Print the objects and colliders MAP expands into, as JSON.");
     dump->add_option("MAP", map, "the map, relative to the assets folder (maps/level1.tmj)")->required();
     dump->add_option("--assets", assets, "the assets folder (default: the game's own)");
+    CLI::App* types = app.add_subcommand("types", "List every component type and AI graph node type with its editor fields.");
+    types->add_flag("--json", json, "print the list as JSON");
+    CLI::App* project = app.add_subcommand("tiled-project", "Write the Tiled project whose object classes are the prefabs.");
+    project->add_option("OUT", projectFile, "the project file to write (assets/maps/brontovex.tiled-project)")->required();
+    project->add_option("--assets", assets, "the assets folder whose prefabs it lists (default: the game's own)");
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {
         app.parse(reversed);
@@ -86,6 +142,8 @@ int MapTool::Run(const std::vector<std::string>& args, std::ostream& out, std::o
         err << "brontovex-map: " << e.what() << '\n';
         return 2;
     }
+    if (types->parsed()) return Types(json, out, err);
+    if (project->parsed()) return WriteTiledProject(projectFile, assets, out, err);
     return Dump(map, assets, out, err);
 }
 
