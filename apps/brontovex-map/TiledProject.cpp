@@ -22,7 +22,9 @@ constexpr const char* kPrefabFolder = "prefabs";
 
 // A colour field's [r, g, b, a] as Tiled writes colours: "#AARRGGBB".
 std::string TiledColor(const Json& rgba) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned>(std::lround(std::clamp(rgba.at(i).get<double>(), 0.0, 1.0) * 255.0)); };
+    const auto byte = [&](std::size_t i) {
+        return static_cast<unsigned>(std::lround(std::clamp(rgba.at(i).get<double>(), 0.0, 1.0) * 255.0));
+    };
     char text[10];
     std::snprintf(text, sizeof text, "#%02x%02x%02x%02x", byte(3), byte(0), byte(1), byte(2));
     return text;
@@ -91,7 +93,8 @@ std::string TiledProjectText(engine::Engine& engine) {
     Json types = Json::array();
     int id = 0;
     for (const auto& [name, values] : enums)
-        types.push_back({{"id", ++id}, {"name", name}, {"type", "enum"}, {"storageType", "string"}, {"values", values}, {"valuesAsFlags", false}});
+        types.push_back(
+            {{"id", ++id}, {"name", name}, {"type", "enum"}, {"storageType", "string"}, {"values", values}, {"valuesAsFlags", false}});
     for (auto& [name, members] : classes)
         types.push_back({{"id", ++id},
                          {"name", name},
@@ -100,8 +103,11 @@ std::string TiledProjectText(engine::Engine& engine) {
                          {"color", "#ffa0a0a4"},
                          {"drawFill", true},
                          {"members", std::move(members)}});
-    const Json project = {{"automappingRulesFile", ""}, {"commands", Json::array()}, {"extensionsPath", "extensions"},
-                          {"folders", Json::array({"."})},           {"propertyTypes", types}};
+    const Json project = {{"automappingRulesFile", ""},
+                          {"commands", Json::array()},
+                          {"extensionsPath", "extensions"},
+                          {"folders", Json::array({"."})},
+                          {"propertyTypes", types}};
     return project.dump(4) + "\n";
 }
 

@@ -108,7 +108,8 @@ TEST_F(TiledProjectTest, EachPrefabIsAnObjectClassWhoseMembersAreItsOwnValuesOfT
         { "name": "layer", "type": "string", "value": "Enemies" },
         { "name": "tag", "type": "string", "value": "Probe" } ])");
     EXPECT_EQ(probe["members"], expected) << probe["members"].dump(1);
-    EXPECT_EQ(TypeNamed(project, "prefabs/more/plain.json")["members"][0], Json::parse(R"({ "name": "active", "type": "bool", "value": false })"));
+    EXPECT_EQ(TypeNamed(project, "prefabs/more/plain.json")["members"][0],
+              Json::parse(R"({ "name": "active", "type": "bool", "value": false })"));
 
     std::set<int> ids;
     for (const Json& type : project["propertyTypes"]) ids.insert(type["id"].get<int>());
@@ -119,10 +120,16 @@ TEST_F(TiledProjectTest, EachPrefabIsAnObjectClassWhoseMembersAreItsOwnValuesOfT
 // properties, loads through the map loader into the prefab's field it names.
 TEST_F(TiledProjectTest, EveryMemberSetInTiledReachesItsFieldThroughTheMapLoader) {
     const Json project = Json::parse(TiledProjectText(*engine));
-    const std::map<std::string, Json> changed = {
-        {"ProjectProbe.align", "Center"}, {"ProjectProbe.armed", true}, {"ProjectProbe.count", 11},     {"ProjectProbe.label", "two"},
-        {"ProjectProbe.speed", 0.75},     {"ProjectProbe.target", 2},   {"ProjectProbe.tint", "#8000ff00"}, {"active", false},
-        {"layer", "Default"},             {"tag", "Changed"}};
+    const std::map<std::string, Json> changed = {{"ProjectProbe.align", "Center"},
+                                                 {"ProjectProbe.armed", true},
+                                                 {"ProjectProbe.count", 11},
+                                                 {"ProjectProbe.label", "two"},
+                                                 {"ProjectProbe.speed", 0.75},
+                                                 {"ProjectProbe.target", 2},
+                                                 {"ProjectProbe.tint", "#8000ff00"},
+                                                 {"active", false},
+                                                 {"layer", "Default"},
+                                                 {"tag", "Changed"}};
     Json properties = Json::array();
     for (const Json& member : TypeNamed(project, "prefabs/probe.json")["members"]) {
         Json property = {{"name", member["name"]}, {"type", member["type"]}, {"value", changed.at(member["name"])}};
@@ -133,7 +140,12 @@ TEST_F(TiledProjectTest, EveryMemberSetInTiledReachesItsFieldThroughTheMapLoader
         {{"id", 1}, {"name", "P"}, {"type", "prefabs/probe.json"}, {"x", 16}, {"y", 16}, {"point", true}, {"properties", properties}},
         {{"id", 2}, {"name", "Q"}, {"type", "prefabs/more/plain.json"}, {"x", 32}, {"y", 16}, {"point", true}},
     });
-    const Json map = {{"orientation", "orthogonal"}, {"tilewidth", 16}, {"tileheight", 16}, {"width", 4}, {"height", 2}, {"infinite", false},
+    const Json map = {{"orientation", "orthogonal"},
+                      {"tilewidth", 16},
+                      {"tileheight", 16},
+                      {"width", 4},
+                      {"height", 2},
+                      {"infinite", false},
                       {"layers", Json::array({{{"type", "objectgroup"}, {"name", "Things"}, {"objects", objects}}})},
                       {"tilesets", Json::array()}};
     folder.Write("maps/test.tmj", map.dump());

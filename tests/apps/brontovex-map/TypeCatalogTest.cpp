@@ -6,8 +6,8 @@
 #include "TypeCatalog.h"
 #include "ai/AITypes.h"
 #include "game/GameTypes.h"
-#include "platform/engine/core/Errors.h"
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Errors.h"
 #include "platform/packages/aigraph/NodeRegistry.h"
 
 namespace brontovex {

@@ -46,8 +46,9 @@ std::vector<const NodeDescriptor*> NodeRegistry::All() const {
 const engine::ComponentDescriptor* AddedComponentType(const NodeDescriptor& node, const engine::ComponentRegistry& registry) {
     engine::GameObject scratch("AIGraphNode");
     const std::unique_ptr<AIGraphNode> made = node.create();
-    const engine::Component& added = node.kind == NodeKind::Action ? static_cast<const engine::Component&>(static_cast<AIActionNode&>(*made).AddActionComponent(scratch))
-                                                                   : static_cast<AIDecisionNode&>(*made).AddDecisionComponent(scratch);
+    const engine::Component& added =
+        node.kind == NodeKind::Action ? static_cast<const engine::Component&>(static_cast<AIActionNode&>(*made).AddActionComponent(scratch))
+                                      : static_cast<AIDecisionNode&>(*made).AddDecisionComponent(scratch);
     return registry.FindExact(added);
 }
 
