@@ -20,6 +20,7 @@ public:
 
     // One animation frame `seconds` after the last: the steps due, then the picture.
     void Frame(double seconds);
+    PlaySession& session() { return *session_; }
 
 private:
     engine::InputBindings bindings_;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "CommandLine.h"
 #include "DataFolderBindings.h"
@@ -47,18 +48,21 @@ std::string result;
 
 extern "C" {
 
-// Plays a replay headless, as `brontovex sim REPLAY` does, writing every `pngEvery`th frame as a
-// PNG into `pngFolder` when it is not empty; returns what the run printed and its exit status.
-EMSCRIPTEN_KEEPALIVE const char* brontovex_check_replay(const char* replay, const char* pngFolder, int pngEvery) {
-    brontovex::PlayOptions options;
-    options.headless = true;
-    options.replay = replay;
-    if (pngFolder && *pngFolder) {
-        options.pngDir = pngFolder;
-        options.pngEvery = pngEvery > 0 ? pngEvery : 1;
-    }
+// Runs `brontovex play --headless ...` with the arguments of `line` (split at spaces), as the
+// desktop program would, and returns what it printed and its exit status; the browser checks run
+// the same line on both and compare.
+EMSCRIPTEN_KEEPALIVE const char* brontovex_check_command(const char* line) {
+    std::vector<std::string> args;
+    std::istringstream words(line ? line : "");
+    for (std::string word; words >> word;) args.push_back(word);
     std::ostringstream out;
-    const int status = brontovex::RunHeadless(options, out, out);
+    brontovex::CommandLine options;
+    int status = 0;
+    if (const std::optional<int> stop = brontovex::ParseCommandLine(args, options, out, out)) status = *stop;
+    else if (options.command != brontovex::CommandLine::Command::Play || !options.play.headless) {
+        out << "brontovex: the page runs `play --headless` only\n";
+        status = 2;
+    } else status = brontovex::RunHeadless(options.play, out, out);
     result = out.str() + "exit status " + std::to_string(status) + "\n";
     return result.c_str();
 }
@@ -71,6 +75,16 @@ EMSCRIPTEN_KEEPALIVE const char* brontovex_check_touch_controls() {
     for (const engine::OnScreenControl& control : brontovex::LoadDataFolderBindings(ignored).onScreenControls())
         out << control.name << ' ' << control.left << ' ' << control.top << ' ' << control.width << ' ' << control.height << '\n';
     result = out.str();
+    return result.c_str();
+}
+
+// Where the hero of the game in play is, "X Y" in world units, or nothing before the game runs or
+// outside a level.
+EMSCRIPTEN_KEEPALIVE const char* brontovex_check_hero() {
+    result.clear();
+    if (game)
+        if (const std::optional<engine::Vector3> hero = game->session().HeroPosition())
+            result = std::to_string(hero->x) + " " + std::to_string(hero->y);
     return result.c_str();
 }
 

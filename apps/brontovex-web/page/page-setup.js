@@ -217,7 +217,12 @@ var BrontovexPage = (function () {
   Module.preRun = (Module.preRun || []).concat([mountDataFolder]);
   Module.onRuntimeInitialized = () => readyResolve();
   Module.print = (text) => console.log(text);
-  Module.printErr = (text) => console.error(text);
+  // The game's log goes to its error stream, each line with its level first.
+  Module.printErr = (text) => {
+    if (text.startsWith('[info]')) console.info(text);
+    else if (text.startsWith('[warning]')) console.warn(text);
+    else console.error(text);
+  };
 
   return {
     plays: plays,
