@@ -15,9 +15,14 @@ var BrontovexPage = (function () {
   const context2d = canvas.getContext('2d', { alpha: false });
   const image = context2d.createImageData(kWidth, kHeight);
 
-  // The largest whole multiple of the framebuffer in device pixels that fits, centred.
+  // The largest whole multiple of the framebuffer in device pixels that fits, centred. Looked at
+  // every frame as well as on resizing, since phones report a turn late or not at all.
+  let laidOut = '';
   function layout() {
     const ratio = window.devicePixelRatio || 1;
+    const size = window.innerWidth + 'x' + window.innerHeight + '@' + ratio;
+    if (size === laidOut) return;
+    laidOut = size;
     const fit = Math.min((window.innerWidth * ratio) / kWidth, (window.innerHeight * ratio) / kHeight);
     const scale = fit >= 1 ? Math.floor(fit) : fit;
     const cssWidth = (kWidth * scale) / ratio;
@@ -51,32 +56,46 @@ var BrontovexPage = (function () {
     m = /^Numpad([0-9])$/.exec(code);
     return m ? 'Keypad ' + m[1] : null;
   }
+  // A key or finger let go before the game read it still counts for the next step, so that a tap
+  // quicker than a frame is not lost.
   const keys = new Set();
+  const keysUnread = new Set();
+  const keysTapped = new Set();
   window.addEventListener('keydown', (event) => {
     startSound();
     const name = keyName(event.code);
     if (!name) return;
+    if (!event.repeat) keysUnread.add(name);
     keys.add(name);
     event.preventDefault();
   });
   window.addEventListener('keyup', (event) => {
     const name = keyName(event.code);
-    if (name) keys.delete(name);
+    if (!name) return;
+    keys.delete(name);
+    if (keysUnread.has(name)) keysTapped.add(name);
   });
 
   // Fingers and the mouse's left button, in the order they went down: the first one presses the
   // user interface.
   const pointers = new Map();
+  const pointersUnread = new Set();
+  const pointersTapped = new Map();
   function press(id, clientX, clientY) {
     const at = toFramebuffer(clientX, clientY);
+    if (at && !pointers.has(id)) pointersUnread.add(id);
     if (at) pointers.set(id, at);
     else pointers.delete(id);
+  }
+  function release(id) {
+    if (pointersUnread.has(id) && pointers.has(id)) pointersTapped.set(id, pointers.get(id));
+    pointers.delete(id);
   }
   function onTouch(event) {
     event.preventDefault();
     startSound();
     for (const touch of event.changedTouches) {
-      if (event.type === 'touchend' || event.type === 'touchcancel') pointers.delete('touch' + touch.identifier);
+      if (event.type === 'touchend' || event.type === 'touchcancel') release('touch' + touch.identifier);
       else press('touch' + touch.identifier, touch.clientX, touch.clientY);
     }
   }
@@ -90,12 +109,11 @@ var BrontovexPage = (function () {
     if (pointers.has('mouse')) press('mouse', event.clientX, event.clientY);
   });
   document.addEventListener('mouseup', (event) => {
-    if (event.button === 0) pointers.delete('mouse');
+    if (event.button === 0) release('mouse');
   });
   // Releases while the page is away are not seen.
   window.addEventListener('blur', () => {
-    keys.clear();
-    pointers.clear();
+    for (const set of [keys, keysUnread, keysTapped, pointers, pointersUnread, pointersTapped]) set.clear();
   });
 
   // Gamepads with the standard layout, under the desktop's button and axis names.
@@ -119,9 +137,10 @@ var BrontovexPage = (function () {
 
   function inputText() {
     const lines = [];
-    for (const key of keys) lines.push('key ' + key);
-    for (const at of pointers.values()) lines.push('pointer ' + at.x + ' ' + at.y);
+    for (const key of new Set([...keys, ...keysTapped])) lines.push('key ' + key);
+    for (const at of [...pointers.values(), ...pointersTapped.values()]) lines.push('pointer ' + at.x + ' ' + at.y);
     gamepadLines(lines);
+    for (const set of [keysUnread, keysTapped, pointersUnread, pointersTapped]) set.clear();
     return lines.join('\n');
   }
 
@@ -160,6 +179,7 @@ var BrontovexPage = (function () {
   }
 
   function present(rgba) {
+    layout();
     image.data.set(rgba);
     context2d.putImageData(image, 0, 0);
   }
