@@ -57,7 +57,7 @@ web-serve: web
 # The page in headless Chromium, against the desktop program on the same runs (tests/web).
 web-check: web
 	cmake --build --preset release -j $(JOBS) --target brontovex
-	node --test --test-concurrency=1 tests/web/
+	timeout 900 node --test --test-concurrency=1 tests/web/
 
 web-bench: web
 	cmake --build --preset release -j $(JOBS) --target brontovex level_bench

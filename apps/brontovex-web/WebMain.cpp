@@ -78,13 +78,13 @@ EMSCRIPTEN_KEEPALIVE const char* brontovex_check_touch_controls() {
     return result.c_str();
 }
 
-// Where the hero of the game in play is, "X Y" in world units, or nothing before the game runs or
-// outside a level.
+// Where the hero of the game in play is and how many steps the game has run, "X Y STEPS" (world
+// units), or nothing before the game runs or outside a level.
 EMSCRIPTEN_KEEPALIVE const char* brontovex_check_hero() {
     result.clear();
     if (game)
         if (const std::optional<engine::Vector3> hero = game->session().HeroPosition())
-            result = std::to_string(hero->x) + " " + std::to_string(hero->y);
+            result = std::to_string(hero->x) + " " + std::to_string(hero->y) + " " + std::to_string(game->session().framesRun());
     return result.c_str();
 }
 

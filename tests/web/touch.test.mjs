@@ -20,8 +20,8 @@ after(async () => {
 async function hero(page) {
   const text = await page.evaluate(() => Module.ccall('brontovex_check_hero', 'string', [], []));
   if (!text) return null;
-  const [x, y] = text.split(' ').map(Number);
-  return { x, y };
+  const [x, y, steps] = text.split(' ').map(Number);
+  return { x, y, steps };
 }
 
 // The page position of the centre of each on-screen control.
@@ -51,7 +51,7 @@ async function until(what, probe, timeoutMs) {
   }
 }
 
-test('a finger on the right arrow walks right, and a second finger on jump jumps at once', { timeout: 90000 }, async () => {
+test('a finger on the right arrow walks right, and a second finger on jump jumps at once', { timeout: 90000 }, async (t) => {
   const { page, problems } = await openGame(chrome.browser, server.url);
   await waitForFirstFrame(page);
   // On the start screen, one step down is a new game (as in the demo replay).
@@ -75,20 +75,26 @@ test('a finger on the right arrow walks right, and a second finger on jump jumps
   const right = { x: controls.right.x, y: controls.right.y, id: 1 };
   const jump = { x: controls.jump.x, y: controls.jump.y, id: 2 };
 
+  // Counted in the game's steps, so that a slow machine changes nothing.
   const start = await hero(page);
   await touch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [right] });
-  await sleep(600);
-  const walked = await hero(page);
+  const walked = await until('half a second of walking', async () => {
+    const now = await hero(page);
+    return now.steps >= start.steps + 30 ? now : null;
+  }, 20000);
   assert.ok(walked.x > start.x + 0.5, `walked right from x ${start.x} to ${walked.x}`);
   assert.ok(Math.abs(walked.y - start.y) < 0.05, `still on the ground: y ${start.y} to ${walked.y}`);
 
+  const before = await hero(page);
   await touch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [right, jump] });
-  // Within a few frames of the second finger, the hero is in the air and still going right.
   const risen = await until('the jump', async () => {
     const now = await hero(page);
-    return now.y > walked.y + 0.2 ? now : null;
-  }, 300);
-  assert.ok(risen.x > walked.x, `kept walking right while jumping: x ${walked.x} to ${risen.x}`);
+    return now.y > before.y + 0.2 ? now : null;
+  }, 20000);
+  // Within a quarter of a second of game time of the second finger, and still going right.
+  t.diagnostic(`rose 0.2 within ${risen.steps - before.steps} steps of the second finger`);
+  assert.ok(risen.steps - before.steps <= 15, `rose ${risen.steps - before.steps} steps after the second finger`);
+  assert.ok(risen.x > before.x, `kept walking right while jumping: x ${before.x} to ${risen.x}`);
   await touch.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   assert.deepEqual(problems, []);
 });
