@@ -1,23 +1,14 @@
 // The page as a phone shows it: it loads with no error, the picture is a whole multiple of the
 // framebuffer centred on the screen, and held upright the phone is asked to turn.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
-import { launchBrowser, openGame, phone, servePage, waitForFirstFrame } from './lib/browser.mjs';
+import { browserForTests, openGame, phone, waitForFirstFrame } from './lib/browser.mjs';
 
-let server;
-let chrome;
-before(async () => {
-  server = await servePage();
-  chrome = await launchBrowser();
-});
-after(async () => {
-  await chrome?.close();
-  await server?.close();
-});
+const chrome = browserForTests();
 
 test('the page loads and plays with no console error', { timeout: 60000 }, async () => {
-  const { page, problems } = await openGame(chrome.browser, server.url);
+  const { page, problems } = await openGame(chrome.browser, chrome.url);
   await waitForFirstFrame(page);
   await sleep(1000);
   // The canvas holds the game's picture, not a blank.
@@ -41,7 +32,7 @@ const screens = [
 ];
 for (const screen of screens) {
   test(`${screen.name}: the picture at ${screen.scale}× the framebuffer, centred`, { timeout: 60000 }, async () => {
-    const { page } = await openGame(chrome.browser, server.url);
+    const { page } = await openGame(chrome.browser, chrome.url);
     await waitForFirstFrame(page);
     await page.setViewport(screen.viewport);
     // A few frames for the page to lay itself out again.

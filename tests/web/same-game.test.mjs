@@ -2,33 +2,19 @@
 // state, the same frames byte for byte, and the same save files, which each build reads as the
 // other does.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { launchBrowser, openGame, pageFiles, runInPage, servePage, writePageFiles } from './lib/browser.mjs';
-import { folderFiles, runNative, stateHash, temporaryFolder } from './lib/native.mjs';
+import { test } from 'node:test';
+import { browserForTests, openGame, pageFiles, runInPage, writePageFiles } from './lib/browser.mjs';
+import { base64Files, folderFiles, runNative, stateHash, temporaryFolder } from './lib/native.mjs';
 
 const demo = 'assets/replays/demo.replay.json';
 const pngEvery = 220;
 
-let server;
-let chrome;
-let game;
-before(async () => {
-  server = await servePage();
-  chrome = await launchBrowser();
-  game = await openGame(chrome.browser, server.url, { check: true });
-});
-after(async () => {
-  await chrome?.close();
-  await server?.close();
-});
-
-function base64Files(files) {
-  return Object.fromEntries(Object.entries(files).map(([path, bytes]) => [path, bytes.toString('base64')]));
-}
+const chrome = browserForTests();
 
 test('the demo replay ends on the desktop hash, draws the same frames and writes the same save', { timeout: 120000 }, async () => {
   const nativeData = temporaryFolder('data');
   const nativeFrames = temporaryFolder('frames');
+  const game = await openGame(chrome.browser, chrome.url, { check: true });
   const nativeHash = stateHash(runNative(`--replay ${demo} --data-dir ${nativeData} --png ${nativeFrames} --png-every ${pngEvery}`));
 
   const output = await runInPage(game.page, `--replay /${demo} --data-dir /tmp/replay-data --png /tmp/replay-frames --png-every ${pngEvery}`);
@@ -49,6 +35,7 @@ test('a save written by the desktop program is read by the page as the desktop r
   const played = temporaryFolder('played');
   runNative(`--replay ${demo} --data-dir ${played}`);
   const desktopSave = folderFiles(played);
+  const game = await openGame(chrome.browser, chrome.url, { check: true });
 
   // The start screen a second in, with the desktop's save and with none: they must differ (the
   // save offers to continue), and the page must draw each as the desktop does.

@@ -2,39 +2,22 @@
 // so a reload finds the progress; a broken save found there is set aside, and the game starts
 // from the defaults as the desktop program does.
 import assert from 'node:assert/strict';
-import { after, afterEach, before, beforeEach, test } from 'node:test';
-import { launchBrowser, openGame, pageFiles, reload, runInPage, servePage, waitForFirstFrame, writePageFiles } from './lib/browser.mjs';
-import { folderFiles, runNative, temporaryFolder } from './lib/native.mjs';
+import { test } from 'node:test';
+import { browserForTests, openGame, pageFiles, reload, runInPage, waitForFirstFrame, writePageFiles } from './lib/browser.mjs';
+import { base64Files, folderFiles, runNative, temporaryFolder } from './lib/native.mjs';
 
 const demo = 'assets/replays/demo.replay.json';
 const menu = (data, frames) => `--frames 60 --data-dir ${data} --png ${frames} --png-every 59`;
 
-// Each test has a browser of its own, so that it starts from empty browser storage.
-let server;
-let chrome;
-before(async () => {
-  server = await servePage();
-});
-beforeEach(async () => {
-  chrome = await launchBrowser();
-});
-afterEach(async () => {
-  await chrome?.close();
-});
-after(async () => {
-  await server?.close();
-});
-
-function base64Files(files) {
-  return Object.fromEntries(Object.entries(files).map(([path, bytes]) => [path, bytes.toString('base64')]));
-}
+const chrome = browserForTests();
 
 async function dataFolder(page) {
   return pageFiles(page, await page.evaluate(() => BrontovexPage.dataFolder));
 }
 
 test('progress saved in the page is there after a reload', { timeout: 120000 }, async () => {
-  const { page, problems } = await openGame(chrome.browser, server.url, { check: true });
+  // A context of its own: empty browser storage.
+  const { page, problems } = await openGame(await chrome.browser.createBrowserContext(), chrome.url, { check: true });
   assert.deepEqual(await dataFolder(page), {}, 'a fresh browser profile has no saves');
   // The demo reaches a save point; nothing but the save itself writes the folder back.
   assert.match(await runInPage(page, `--replay /${demo} --data-dir /data`), /exit status 0/);
@@ -54,11 +37,12 @@ test('progress saved in the page is there after a reload', { timeout: 120000 }, 
   assert.match(await runInPage(page, menu('/data', '/tmp/menu')), /exit status 0/);
   assert.deepEqual(await pageFiles(page, '/tmp/menu'), base64Files(folderFiles(nativeFrames)));
   assert.deepEqual(problems, []);
-  await page.close();
+  await page.browserContext().close();
 });
 
 test('a broken save in the browser storage is set aside and the game starts from the defaults', { timeout: 120000 }, async () => {
-  const { page, problems } = await openGame(chrome.browser, server.url, { check: true });
+  // A context of its own: empty browser storage.
+  const { page, problems } = await openGame(await chrome.browser.createBrowserContext(), chrome.url, { check: true });
   const played = temporaryFolder('played');
   runNative(`--replay ${demo} --data-dir ${played}`);
   const [saveFile, ...others] = Object.keys(folderFiles(played));
@@ -83,5 +67,5 @@ test('a broken save in the browser storage is set aside and the game starts from
   runNative(menu(temporaryFolder('empty'), nativeFrames));
   assert.match(await runInPage(page, menu('/data', '/tmp/menu')), /exit status 0/);
   assert.deepEqual(await pageFiles(page, '/tmp/menu'), base64Files(folderFiles(nativeFrames)));
-  await page.close();
+  await page.browserContext().close();
 });

@@ -2,20 +2,11 @@
 // a second finger on jump, while the first stays, jumps at once. The controls are touched where the
 // game's bindings put them, so the test follows any change of their layout.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
-import { launchBrowser, openGame, servePage, waitForFirstFrame } from './lib/browser.mjs';
+import { browserForTests, openGame, waitForFirstFrame } from './lib/browser.mjs';
 
-let server;
-let chrome;
-before(async () => {
-  server = await servePage();
-  chrome = await launchBrowser();
-});
-after(async () => {
-  await chrome?.close();
-  await server?.close();
-});
+const chrome = browserForTests();
 
 async function hero(page) {
   const text = await page.evaluate(() => Module.ccall('brontovex_check_hero', 'string', [], []));
@@ -52,7 +43,7 @@ async function until(what, probe, timeoutMs) {
 }
 
 test('a finger on the right arrow walks right, and a second finger on jump jumps at once', { timeout: 90000 }, async (t) => {
-  const { page, problems } = await openGame(chrome.browser, server.url);
+  const { page, problems } = await openGame(chrome.browser, chrome.url);
   await waitForFirstFrame(page);
   // On the start screen, one step down is a new game (as in the demo replay).
   await page.keyboard.press('ArrowDown');

@@ -5,6 +5,7 @@ import { mkdtempSync, readFileSync, rmSync, existsSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { extname, join, normalize } from 'node:path';
+import { after, before } from 'node:test';
 import puppeteer from 'puppeteer-core';
 import { repository } from './native.mjs';
 
@@ -56,6 +57,24 @@ export async function launchBrowser() {
       rmSync(profile, { recursive: true, force: true });
     },
   };
+}
+
+// The page's server and one browser for all the tests of a file: `.url` and `.browser` once they run.
+export function browserForTests() {
+  const shared = {};
+  let server;
+  let chrome;
+  before(async () => {
+    server = await servePage();
+    chrome = await launchBrowser();
+    shared.url = server.url;
+    shared.browser = chrome.browser;
+  });
+  after(async () => {
+    await chrome?.close();
+    await server?.close();
+  });
+  return shared;
 }
 
 // A page on the game with every console error, page error and failed request gathered in `problems`.

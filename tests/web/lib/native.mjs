@@ -39,3 +39,8 @@ export function folderFiles(folder) {
   if (existsSync(folder)) walk(folder);
   return files;
 }
+
+// The same files with their bytes in base64, as the page hands them over.
+export function base64Files(files) {
+  return Object.fromEntries(Object.entries(files).map(([path, bytes]) => [path, bytes.toString('base64')]));
+}
