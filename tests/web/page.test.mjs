@@ -24,6 +24,19 @@ test('the page loads and plays with no console error', { timeout: 60000 }, async
   assert.deepEqual(problems, []);
 });
 
+test('Web Audio starts at the first touch and is fed the game\'s mixed sound', { timeout: 60000 }, async () => {
+  const { page, problems } = await openGame(chrome.browser, chrome.url);
+  await waitForFirstFrame(page);
+  await sleep(300);
+  assert.deepEqual(await page.evaluate(() => BrontovexPage.sound()), { state: 'not started', blocks: 0 });
+  await page.touchscreen.tap(10, 10);
+  await page.waitForFunction(() => BrontovexPage.sound().state === 'running', { timeout: 10000 });
+  const blocks = (await page.evaluate(() => BrontovexPage.sound())).blocks;
+  await page.waitForFunction((before) => BrontovexPage.sound().blocks > before + 10, { timeout: 10000 }, blocks);
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
 const screens = [
   { name: 'phone sideways', viewport: phone, scale: 4, turn: false },
   { name: 'small phone sideways', viewport: { ...phone, width: 640, height: 360, deviceScaleFactor: 2 }, scale: 2, turn: false },

@@ -147,6 +147,7 @@ var BrontovexPage = (function () {
   // Web Audio starts on the first touch, click or key, as browsers demand.
   let audio = null;
   let nextSoundTime = 0;
+  let soundBlocks = 0;
   function startSound() {
     if (!plays) return;
     const Context = window.AudioContext || window.webkitAudioContext;
@@ -176,6 +177,7 @@ var BrontovexPage = (function () {
     source.connect(audio.destination);
     source.start(nextSoundTime);
     nextSoundTime += buffer.duration;
+    ++soundBlocks;
   }
 
   function present(rgba) {
@@ -253,6 +255,8 @@ var BrontovexPage = (function () {
     playSound: playSound,
     firstFrame: firstFrame,
     firstFrameMs: () => firstFrameMs,
+    // Whether Web Audio has started, and how many of the game's blocks of sound it was given.
+    sound: () => ({ state: audio ? audio.state : 'not started', blocks: soundBlocks }),
     // Resolves once every save asked for so far is in IndexedDB.
     flushed: async () => {
       while (flushing) await flushing;
