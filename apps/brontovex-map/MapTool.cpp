@@ -1,9 +1,8 @@
 #include "MapTool.h"
 
 #include <CLI/CLI.hpp>
-#include <fstream>
 #include <ostream>
-#include <system_error>
+#include <span>
 
 #include "TiledProject.h"
 #include "TypeCatalog.h"
@@ -18,6 +17,8 @@
 #include "platform/engine/scene/SceneDataError.h"
 #include "platform/engine/scene/TiledMap.h"
 #include "platform/engine/scene/TiledMapLoader.h"
+#include "platform/framework/save/AtomicFileWriter.h"
+#include "platform/framework/save/SaveFileError.h"
 
 namespace brontovex {
 
@@ -47,9 +48,21 @@ Json DumpObject(const engine::GameObject& object, engine::Engine& engine) {
             {"children", children}};
 }
 
-// An engine with every game type, on the given assets folder (or the game's own), logging to err.
-std::unique_ptr<engine::Engine> ToolEngine(const std::string& assets, std::ostream& err) {
-    engine::Log::SetSink([&err](engine::LogLevel, std::string_view text) { err << text << '\n'; });
+// Sends the engine log to a stream while a command runs, and gives the log its former sink back.
+class LogToStream {
+public:
+    explicit LogToStream(std::ostream& stream)
+        : previous_(engine::Log::SetSink([&stream](engine::LogLevel, std::string_view text) { stream << text << '\n'; })) {}
+    ~LogToStream() { engine::Log::SetSink(std::move(previous_)); }
+    LogToStream(const LogToStream&) = delete;
+    LogToStream& operator=(const LogToStream&) = delete;
+
+private:
+    engine::Log::Sink previous_;
+};
+
+// An engine with every game type, on the given assets folder (or the game's own).
+std::unique_ptr<engine::Engine> ToolEngine(const std::string& assets) {
     auto engine = std::make_unique<engine::Engine>(
         engine::EngineOptions{.assetsRoot = assets.empty() ? engine::Application::assetsRoot() : std::filesystem::path(assets)});
     RegisterAllTypes(engine->registry());
@@ -57,7 +70,7 @@ std::unique_ptr<engine::Engine> ToolEngine(const std::string& assets, std::ostre
 }
 
 int Dump(const std::string& map, const std::string& assets, std::ostream& out, std::ostream& err) {
-    const std::unique_ptr<engine::Engine> tool = ToolEngine(assets, err);
+    const std::unique_ptr<engine::Engine> tool = ToolEngine(assets);
     engine::Engine& engine = *tool;
     engine::GameObject root("Map");
     engine::TiledMap& placed = root.AddComponent<engine::TiledMap>();
@@ -79,41 +92,28 @@ int Dump(const std::string& map, const std::string& assets, std::ostream& out, s
     return 0;
 }
 
-int Types(bool json, std::ostream& out, std::ostream& err) {
-    const std::unique_ptr<engine::Engine> engine = ToolEngine({}, err);
+int Types(bool json, std::ostream& out) {
+    const std::unique_ptr<engine::Engine> engine = ToolEngine({});
     const Json catalog = TypeCatalog(engine->registry(), aigraph::NodeRegistry::Shared());
     if (json) out << catalog.dump(1) << '\n';
     else PrintTypeCatalog(catalog, out);
     return 0;
 }
 
-// Writes the project beside OUT first and then moves it over OUT, so a failure leaves OUT as it was.
+// Replaces OUT in one step, so a failure leaves OUT as it was.
 int WriteTiledProject(const std::string& target, const std::string& assets, std::ostream& out, std::ostream& err) {
-    const std::unique_ptr<engine::Engine> engine = ToolEngine(assets, err);
-    std::string text;
+    const std::unique_ptr<engine::Engine> engine = ToolEngine(assets);
     try {
-        text = TiledProjectText(*engine);
+        const std::string text = TiledProjectText(*engine);
+        framework::AtomicFileWriter().Write(target, std::as_bytes(std::span(text)));
     } catch (const engine::SceneDataError& e) {
         err << e.what() << '\n';
         return 1;
-    }
-    const std::filesystem::path path(target), partial = path.string() + ".partial";
-    {
-        std::ofstream file(partial, std::ios::binary | std::ios::trunc);
-        file << text;
-        if (!file.flush()) {
-            err << "brontovex-map: cannot write " << partial.string() << '\n';
-            return 1;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(partial, path, error);
-    if (error) {
-        err << "brontovex-map: cannot replace " << path.string() << ": " << error.message() << '\n';
-        std::filesystem::remove(partial, error);
+    } catch (const framework::SaveFileError& e) {
+        err << "brontovex-map: " << e.what() << '\n';
         return 1;
     }
-    out << "wrote " << path.string() << '\n';
+    out << "wrote " << target << '\n';
     return 0;
 }
 
@@ -142,7 +142,8 @@ int MapTool::Run(const std::vector<std::string>& args, std::ostream& out, std::o
         err << "brontovex-map: " << e.what() << '\n';
         return 2;
     }
-    if (types->parsed()) return Types(json, out, err);
+    const LogToStream logging(err);
+    if (types->parsed()) return Types(json, out);
     if (project->parsed()) return WriteTiledProject(projectFile, assets, out, err);
     return Dump(map, assets, out, err);
 }

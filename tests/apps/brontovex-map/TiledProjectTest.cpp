@@ -183,6 +183,21 @@ TEST_F(TiledProjectTest, APrefabThatDoesNotLoadIsAnErrorNamingItAndTheProjectFil
     EXPECT_EQ(ReadText(out), "the designer's file\n");
 }
 
+TEST_F(TiledProjectTest, TheCommandWritesTheProjectAndSaysWhenItCannot) {
+    // The command knows the game's types only.
+    folder.Write("prefabs/probe.json", R"({ "name": "Probe", "components": [ { "type": "Health", "fields": { "InitialHealth": 3 } } ] })");
+    const auto out = folder.path() / "maps/brontovex.tiled-project";
+    std::filesystem::create_directories(out.parent_path());
+    std::ostringstream printed, errors;
+    ASSERT_EQ(MapTool::Run({"tiled-project", out.string(), "--assets", folder.path().string()}, printed, errors), 0) << errors.str();
+    EXPECT_EQ(ReadText(out), TiledProjectText(*engine));
+
+    const auto nowhere = folder.path() / "missing/brontovex.tiled-project";
+    EXPECT_EQ(MapTool::Run({"tiled-project", nowhere.string(), "--assets", folder.path().string()}, printed, errors), 1);
+    EXPECT_NE(errors.str().find("missing"), std::string::npos) << errors.str();
+    EXPECT_FALSE(std::filesystem::exists(nowhere));
+}
+
 // The project designers open is what the generator makes of today's prefabs and types.
 TEST(ShippedTiledProject, IsWhatTheGeneratorWritesForTheShippedPrefabs) {
     const std::filesystem::path assets = engine::Application::assetsRoot();

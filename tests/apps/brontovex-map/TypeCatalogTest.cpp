@@ -8,6 +8,7 @@
 #include "game/GameTypes.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Errors.h"
+#include "platform/engine/core/Log.h"
 #include "platform/packages/aigraph/NodeRegistry.h"
 
 namespace brontovex {
@@ -83,7 +84,9 @@ TEST_F(TypeCatalogTest, ListsEachTypeWithItsBaseFieldsDefaultsAndMethods) {
     EXPECT_TRUE(hasMethods);
 }
 
+// The command's log goes to its error stream only while it runs: the caller's sink comes back.
 TEST_F(TypeCatalogTest, TheCommandPrintsTheCatalogAsTextOrJson) {
+    const engine::LogCapture capture;
     std::ostringstream json, text, errors;
     ASSERT_EQ(MapTool::Run({"types", "--json"}, json, errors), 0) << errors.str();
     EXPECT_EQ(Json::parse(json.str()), TypeCatalog(engine.registry(), nodes));
@@ -93,6 +96,8 @@ TEST_F(TypeCatalogTest, TheCommandPrintsTheCatalogAsTextOrJson) {
         << text.str();
     EXPECT_NE(text.str().find("\n  AIActionPatrol : AIAction\n"), std::string::npos);
     EXPECT_EQ(MapTool::Run({"types", "--yaml"}, text, errors), 2);
+    engine::Log::Info("after the command");
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Info, "after the command"));
 }
 
 }  // namespace
