@@ -56,6 +56,10 @@ void Character::Update() {
     UpdateAnimators();
 }
 
+void Character::AfterMove() {
+    for (CharacterAbility* ability : ActiveAbilities()) ability->AfterMoveProcessAbility();
+}
+
 void Character::UpdateAnimators() {
     engine::Animator* animator = _animator.get();
     if (!animator) return;

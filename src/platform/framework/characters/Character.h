@@ -58,6 +58,9 @@ public:
     // Called every frame after the abilities' passes. The default sets the character's own
     // parameters, then calls each enabled and initialized ability's UpdateAnimator.
     virtual void UpdateAnimators();
+    // Called by the controller each frame once it has moved the character: every enabled and
+    // initialized ability's AfterMoveProcessAbility.
+    void AfterMove();
     // Called when the character dies. The default calls every ability's ResetAbility.
     virtual void Reset();
     // Puts a dead (or living) character back in play at `position`: activates its object,

@@ -121,6 +121,11 @@ void PlatformerController::CarryWithPlatform() {
 }
 
 void PlatformerController::LateUpdate() {
+    Move();
+    if (Character* character = character_.get()) character->AfterMove();
+}
+
+void PlatformerController::Move() {
     const float dt = engine::Time::deltaTime();
     if (dt <= 0.f) return;
     const Character* character = character_.get();

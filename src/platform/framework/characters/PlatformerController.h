@@ -61,7 +61,7 @@ public:
 
     // Binds the Character of this object (may be empty) and records the collider's size.
     void Awake() override;
-    // The move of this frame.
+    // The move of this frame, then the character's after-move pass (Character::AfterMove).
     void LateUpdate() override;
 
     void SetForce(engine::Vector2 force) { Speed = force; }
@@ -93,6 +93,7 @@ private:
         engine::GameObject* object = nullptr;
     };
 
+    void Move();
     void CarryWithPlatform();
     // How far the box may move sideways (`direction` ±1) before a wall stops it; walkable slopes
     // do not stop it.
