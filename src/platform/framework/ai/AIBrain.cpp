@@ -41,6 +41,16 @@ void AIBrain::Update() {
     }
 }
 
+bool AIBrain::MaySleep() const {
+    const AIState* state = CurrentState();
+    if (!state) return true;
+    for (const engine::Ref<AIAction>& ref : state->Actions)
+        if (const AIAction* action = ref.get(); action && !action->MaySleep()) return false;
+    for (const AITransition& transition : state->Transitions)
+        if (const AIDecision* decision = transition.Decision.get(); decision && !decision->MaySleep()) return false;
+    return true;
+}
+
 void AIBrain::PerformActions() {
     for (const engine::Ref<AIAction>& ref : States.states[static_cast<std::size_t>(current_)].Actions)
         if (AIAction* action = ref.get()) action->PerformAction();

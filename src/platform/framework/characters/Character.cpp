@@ -47,6 +47,11 @@ std::vector<CharacterAbility*> Character::ActiveAbilities() const {
     return active;
 }
 
+bool Character::MaySleep() const {
+    const PlatformerController* controller = _controller.get();
+    return CharacterType != CharacterTypes::Player && (!controller || controller->AtRest());
+}
+
 void Character::Update() {
     // Destruction waits for the end of the frame, so the abilities taken here live through it.
     const std::vector<CharacterAbility*> active = ActiveAbilities();

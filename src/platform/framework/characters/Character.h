@@ -50,6 +50,8 @@ public:
     void Start() override;
     // Every frame: the abilities' early, normal and late passes, then UpdateAnimators.
     void Update() override;
+    // Any character but a player's (the view follows the player) while its controller may.
+    bool MaySleep() const override;
 
     // Called by Awake. The default binds the controller, the animator, the health and the
     // abilities of this object and registers the character's own animator parameters

@@ -63,6 +63,11 @@ public:
     void Awake() override;
     // The move of this frame, then the character's after-move pass (Character::AfterMove).
     void LateUpdate() override;
+    // While its character (not a player's) stands still on the ground: a moving or falling one
+    // must arrive where it would have. A controller without a character keeps moving its object.
+    bool MaySleep() const override;
+    // Standing on the ground, with no speed, on nothing that moves.
+    bool AtRest() const { return Speed == engine::Vector2{} && State.IsGrounded && !State.IsOnMovingPlatform; }
 
     void SetForce(engine::Vector2 force) { Speed = force; }
     void SetHorizontalForce(float x) { Speed.x = x; }
