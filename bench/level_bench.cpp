@@ -131,10 +131,10 @@ void WriteLongLevel1(const std::filesystem::path& assets, int copies) {
         if (layer.at("type") == "tilelayer") {
             const nlohmann::json data = layer.at("data");
             nlohmann::json longer = nlohmann::json::array();
-            for (int row = 0; row < height; ++row)
+            const auto columns = static_cast<std::size_t>(width);
+            for (std::size_t row = 0; row < static_cast<std::size_t>(height); ++row)
                 for (int copy = 0; copy < copies; ++copy)
-                    for (int column = 0; column < width; ++column)
-                        longer.push_back(data.at(static_cast<std::size_t>(row * width + column)));
+                    for (std::size_t column = 0; column < columns; ++column) longer.push_back(data.at(row * columns + column));
             layer["data"] = longer;
             layer["width"] = width * copies;
         } else if (layer.at("type") == "objectgroup") {

@@ -68,7 +68,7 @@ void ActiveRegion::WakeInside(const Area& area) {
             Wake(*object);
             continue;
         }
-        if (kept != it) *kept = std::move(*it);
+        if (kept != it) *kept = *it;
         ++kept;
     }
     sleeping_.erase(kept, last);
