@@ -54,6 +54,8 @@ struct PlayOptions {
 
 struct SimOptions {
     std::filesystem::path file;
+    // Saves and settings; without it a scenario's own "dataDir", else a fresh temporary folder.
+    std::optional<std::filesystem::path> dataDir;
     // Print the running scene's object tree as JSON after the last frame.
     bool dumpTree = false;
 };

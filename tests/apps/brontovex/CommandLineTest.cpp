@@ -96,7 +96,9 @@ TEST(CommandLineTest, ABadArgumentIsOneLineNamingTheProgramAndTheRange) {
         {{"--inject-touch", "10:1-2"}, "brontovex: --inject-touch: '10:1-2' is not X,Y:FROM-TO"},
         {{"--inject-touch", "10,5x:1-2"}, "brontovex: --inject-touch: '10,5x:1-2' is not X,Y:FROM-TO"},
         {{"--inject-touch", "nan,5:1-2"}, "brontovex: --inject-touch: 'nan,5:1-2' is not X,Y:FROM-TO"},
-        {{"--ads-game-id", "12"}, "brontovex: --ads-game-id"},
+        {{"--inject-key", "Foo:1-2"}, "brontovex: --inject-key: 'Foo' is not a key name"},
+        {{"--replay", "b", "--frames", "10"}, "brontovex: --frames: cannot be combined with --replay"},
+        {{"--ads-game-id", "12"}, "brontovex: --ads-game-id: expected 7 decimal digits, got '12'\n"},
         {{"sim"}, "brontovex: FILE is required\n"},
     };
     for (const auto& c : cases) {
@@ -104,6 +106,7 @@ TEST(CommandLineTest, ABadArgumentIsOneLineNamingTheProgramAndTheRange) {
         EXPECT_EQ(p.status, 2) << c.args[0];
         EXPECT_THAT(p.err, HasSubstr(c.message));
         EXPECT_EQ(std::count(p.err.begin(), p.err.end(), '\n'), 1) << p.err;
+        EXPECT_EQ(p.err.find(c.args[0]), p.err.rfind(c.args[0])) << "the option is named once: " << p.err;
     }
 }
 
