@@ -13,6 +13,7 @@
 #include "Replay.h"
 #include "StartClock.h"
 #include "game/GameTypes.h"
+#include "platform/engine/core/Log.h"
 #include "platform/engine/core/TemporaryFolder.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/scenario/ScenarioContext.h"
@@ -58,5 +59,9 @@ int main(int argc, char** argv) {
     brontovex::CommandLine options;
     if (const std::optional<int> status = brontovex::ParseCommandLine(args, options, std::cout, std::cerr)) return *status;
     if (options.command == brontovex::CommandLine::Command::Sim) return RunSim(options.sim);
+    // A player sees what went wrong; the engine's running notes stay out of the way.
+    engine::Log::SetSink([](engine::LogLevel level, std::string_view text) {
+        if (level != engine::LogLevel::Info) std::cerr << '[' << engine::ToString(level) << "] " << text << '\n';
+    });
     return brontovex::RunPlay(options.play, std::cout, std::cerr);
 }
