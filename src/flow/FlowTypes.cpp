@@ -3,6 +3,7 @@
 #include "flow/BrontovexAchievementRules.h"
 #include "flow/BrontovexGUIManager.h"
 #include "flow/BrontovexInputManager.h"
+#include "flow/BrontovexLevelTitle.h"
 #include "flow/LevelManagerWithDeathConfirm.h"
 #include "platform/engine/physics/BoxCollider2D.h"
 #include "platform/engine/scene/ComponentRegistry.h"
@@ -18,6 +19,7 @@ void RegisterFlowTypes(engine::ComponentRegistry& registry) {
     registry.Add<BrontovexGUIManager>("BrontovexGUIManager", "GUIManager");
     registry.Add<BrontovexInputManager>("BrontovexInputManager", "InputManager");
     registry.Add<BrontovexAchievementRules>("BrontovexAchievementRules", "AchievementRules");
+    registry.Add<BrontovexLevelTitle>("BrontovexLevelTitle");
 }
 
 }  // namespace brontovex
