@@ -136,6 +136,10 @@ std::optional<int> ParseCommandLine(const std::vector<std::string>& args, Comman
     playCommand->add_option(
         "--inject-touch", injectedTouches,
         "Hold a finger on framebuffer pixel X,Y from frame FROM to frame TO, as X,Y:FROM-TO (repeatable; for automated checks)");
+    std::string touchControls = "auto";
+    playCommand->add_option("--touch-controls", touchControls, "The on-screen controls: auto (shown while the screen is touched), on or off")
+        ->check(CLI::IsMember({"auto", "on", "off"}))
+        ->capture_default_str();
     for (const char* name : {"--ads-game-id", "--ads-ready-after", "--ads-video-seconds", "--ads-results"})
         playCommand->add_option_function<std::string>(
             name, [&ads, name](const std::string& v) { ads[name] = v; }, std::string("Simulated advertising: ") + AdsRunOptions::Usage);
@@ -166,6 +170,8 @@ std::optional<int> ParseCommandLine(const std::vector<std::string>& args, Comman
         play.pngEvery = std::stol(pngEvery);
         play.seed = std::stoull(seed);
         if (!dataDir.empty()) play.dataDir = dataDir;
+        if (touchControls == "on") play.touchControls = TouchControlsMode::On;
+        else if (touchControls == "off") play.touchControls = TouchControlsMode::Off;
         if (!simDataDir.empty()) options.sim.dataDir = simDataDir;
         if (!scene.empty()) play.scene = scene;
         if (!pngDir.empty()) play.pngDir = pngDir;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ads/AdsRunOptions.h"
+#include "flow/TouchControls.h"
 
 namespace brontovex {
 
@@ -50,6 +51,8 @@ struct PlayOptions {
     std::vector<InjectedKey> injectedKeys;
     std::vector<InjectedTouch> injectedTouches;
     AdsRunOptions ads;
+    // The on-screen controls forced on or off; nullopt: shown while the screen is touched.
+    std::optional<TouchControlsMode> touchControls;
 };
 
 struct SimOptions {

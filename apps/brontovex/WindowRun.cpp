@@ -188,6 +188,7 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
         if (options.dataDir) engine::Application::SetPersistentDataPath(*options.dataDir);
         engine::DebugDraw::SetEnabled(options.debugDraw);
         options.ads.Apply();
+        TouchControlsSwitch::SetPlayerMode(options.touchControls);
         const engine::InputBindings bindings = LoadDataFolderBindings(err);
         auto session = std::make_unique<PlaySession>(seed, scene);
         // A recorded or replayed run must stay one run from its start.

@@ -3,6 +3,8 @@
 #include "flow/BrontovexAchievementRules.h"
 #include "flow/BrontovexGUIManager.h"
 #include "flow/BrontovexInputManager.h"
+#include "flow/HudDisplays.h"
+#include "flow/TouchControls.h"
 #include "flow/BrontovexLevelTitle.h"
 #include "flow/LevelManagerWithDeathConfirm.h"
 #include "platform/engine/physics/BoxCollider2D.h"
@@ -19,6 +21,11 @@ void RegisterFlowTypes(engine::ComponentRegistry& registry) {
     registry.Add<BrontovexGUIManager>("BrontovexGUIManager", "GUIManager");
     registry.Add<BrontovexInputManager>("BrontovexInputManager", "InputManager");
     registry.Add<BrontovexAchievementRules>("BrontovexAchievementRules", "AchievementRules");
+    registry.Add<HealthHearts>("HealthHearts");
+    registry.Add<LivesDisplay>("LivesDisplay");
+    registry.Add<LevelStarsDisplay>("LevelStarsDisplay");
+    registry.Add<TouchControlImage>("TouchControlImage");
+    registry.Add<TouchControlsSwitch>("TouchControlsSwitch");
     registry.Add<BrontovexLevelTitle>("BrontovexLevelTitle");
 }
 
