@@ -59,8 +59,12 @@ int main(int argc, char** argv) {
     brontovex::CommandLine options;
     if (const std::optional<int> status = brontovex::ParseCommandLine(args, options, std::cout, std::cerr)) return *status;
     if (options.command == brontovex::CommandLine::Command::Sim) return RunSim(options.sim);
-    // A player sees what went wrong; the engine's running notes stay out of the way.
-    engine::Log::SetSink([](engine::LogLevel level, std::string_view text) {
+    // A player sees what went wrong; the engine's running notes stay out of the way unless a
+    // designer may be editing the scene (the window's live reload, --watch), whose reports they are.
+    const brontovex::PlayOptions& play = options.play;
+    const bool designing = play.watch || (!play.headless && !play.record && !play.replay);
+    if (!designing)
+        engine::Log::SetSink([](engine::LogLevel level, std::string_view text) {
         if (level != engine::LogLevel::Info) std::cerr << '[' << engine::ToString(level) << "] " << text << '\n';
     });
     return brontovex::RunPlay(options.play, std::cout, std::cerr);
