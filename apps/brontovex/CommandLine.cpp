@@ -140,7 +140,7 @@ std::optional<int> ParseCommandLine(const std::vector<std::string>& args, Comman
     playCommand->add_option("--touch-controls", touchControls, "The on-screen controls: auto (shown while the screen is touched), on or off")
         ->check(CLI::IsMember({"auto", "on", "off"}))
         ->capture_default_str();
-    for (const char* name : {"--ads-game-id", "--ads-ready-after", "--ads-video-seconds", "--ads-results"})
+    for (const char* name : {"--ads-game-id", "--ads-ready-after", "--ads-video-seconds", "--ads-result-seconds", "--ads-results"})
         playCommand->add_option_function<std::string>(
             name, [&ads, name](const std::string& v) { ads[name] = v; }, std::string("Simulated advertising: ") + AdsRunOptions::Usage);
 
