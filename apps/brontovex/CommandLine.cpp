@@ -107,10 +107,12 @@ std::optional<int> ParseCommandLine(const std::vector<std::string>& args, Comman
         "--data-dir", dataDir,
         "Folder of saves and settings (default: $BRONTOVEX_DATA_DIR, else $XDG_DATA_HOME/brontovex, else ~/.local/share/brontovex)");
     playCommand->add_option("--scene", scene, "Scene file to play instead of the first scene of the scene list");
-    const CLI::Option* framesOption = playCommand->add_option("--frames", frames,
-                     "Frames to run at 60 a second, then quit; 0: until the window closes (headless: 300, with --watch: until stopped)")
-                                          ->check(WholeNumberIn(0, 100'000'000))
-                                          ->capture_default_str();
+    const CLI::Option* framesOption =
+        playCommand
+            ->add_option("--frames", frames,
+                         "Frames to run at 60 a second, then quit; 0: until the window closes (headless: 300, with --watch: until stopped)")
+            ->check(WholeNumberIn(0, 100'000'000))
+            ->capture_default_str();
     playCommand->add_flag("--headless", play.headless, "Run without a window, as fast as possible (chosen when no display opens)");
     playCommand->add_option("--png", pngDir, "Headless: write frames as PNG files into this folder");
     playCommand->add_option("--png-every", pngEvery, "Headless: write every K-th frame")
@@ -137,7 +139,8 @@ std::optional<int> ParseCommandLine(const std::vector<std::string>& args, Comman
         "--inject-touch", injectedTouches,
         "Hold a finger on framebuffer pixel X,Y from frame FROM to frame TO, as X,Y:FROM-TO (repeatable; for automated checks)");
     std::string touchControls = "auto";
-    playCommand->add_option("--touch-controls", touchControls, "The on-screen controls: auto (shown while the screen is touched), on or off")
+    playCommand
+        ->add_option("--touch-controls", touchControls, "The on-screen controls: auto (shown while the screen is touched), on or off")
         ->check(CLI::IsMember({"auto", "on", "off"}))
         ->capture_default_str();
     for (const char* name : {"--ads-game-id", "--ads-ready-after", "--ads-video-seconds", "--ads-result-seconds", "--ads-results"})

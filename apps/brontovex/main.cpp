@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
     const bool designing = play.watch || (!play.headless && !play.record && !play.replay);
     if (!designing)
         engine::Log::SetSink([](engine::LogLevel level, std::string_view text) {
-        if (level != engine::LogLevel::Info) std::cerr << '[' << engine::ToString(level) << "] " << text << '\n';
-    });
+            if (level != engine::LogLevel::Info) std::cerr << '[' << engine::ToString(level) << "] " << text << '\n';
+        });
     return brontovex::RunPlay(options.play, std::cout, std::cerr);
 }

@@ -25,7 +25,11 @@ TEST(DeviceInputTest, APressAndReleaseBetweenTwoFramesCountsOnceAsPressed) {
     } cases[] = {
         {"key", [](DeviceInput& d) { d.KeyDown("Space"), d.KeyUp("Space"); }, engine::InputAction::Jump},
         {"gamepad button", [](DeviceInput& d) { d.ButtonDown("start"), d.ButtonUp("start"); }, engine::InputAction::Pause},
-        {"finger on the jump control", [](DeviceInput& d) { d.PointerDown(7, {420.f, 210.f}), d.PointerUp(7); }, engine::InputAction::Jump},
+        {"finger on the jump control",
+         [](DeviceInput& d) {
+             d.PointerDown(7, {420.f, 210.f}), d.PointerUp(7);
+         },
+         engine::InputAction::Jump},
     };
     for (const auto& c : cases) {
         engine::Input::Reset();
