@@ -52,6 +52,26 @@ TEST(CommandLineTest, TheDesignerToolsAreAskedForByFlagsAndTheirKeysAreInTheHelp
     EXPECT_THAT(Parse({"play", "--help"}).out, HasSubstr("F3 debug overlay, F5 reload the scene now, F9 print the object tree"));
 }
 
+TEST(CommandLineTest, TheTouchControlsAreForcedOnOrOffAndASimNamesItsDataFolder) {
+    const struct {
+        std::vector<std::string> args;
+        std::optional<TouchControlsMode> expected;
+    } cases[] = {
+        {{}, std::nullopt},
+        {{"--touch-controls", "auto"}, std::nullopt},
+        {{"--touch-controls", "on"}, TouchControlsMode::On},
+        {{"--touch-controls=off"}, TouchControlsMode::Off},
+    };
+    for (const auto& c : cases) {
+        const Parsed p = Parse(c.args);
+        ASSERT_FALSE(p.status) << p.err;
+        EXPECT_EQ(p.options.play.touchControls, c.expected) << (c.args.empty() ? "none" : c.args.back());
+    }
+    EXPECT_EQ(Parse({"--touch-controls", "sometimes"}).status, 2);
+    EXPECT_EQ(Parse({"sim", "a.json", "--data-dir", "d"}).options.sim.dataDir, std::filesystem::path("d"));
+    EXPECT_FALSE(Parse({"sim", "a.json"}).options.sim.dataDir);
+}
+
 TEST(CommandLineTest, InjectedKeysAndTouchesHoldFromFrameToFrame) {
     const Parsed p = Parse({"--inject-key", "Left Shift:3-9", "--inject-touch", "112.5,230:10-150", "--inject-touch", "0,0:4-4"});
     ASSERT_FALSE(p.status) << p.err;

@@ -2,6 +2,7 @@
 
 #include "../../platform/engine/rendering/GoldenImage.h"
 #include "PlayedScene.h"
+#include "flow/TouchControls.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Scene.h"
 #include "platform/engine/input/RawInput.h"
@@ -56,6 +57,23 @@ TEST_F(InLevelScreensTest, AThumbOnTheRightArrowRunsTheHeroAndASecondFingerOnJum
     Play(1, Keys({"Left"}));
     EXPECT_FALSE(Object("Level/Canvas/Arrows").activeSelf()) << "a key hides the controls";
     EXPECT_FALSE(Object("Level/Canvas/Buttons").activeSelf());
+}
+
+TEST_F(InLevelScreensTest, ThePlayersSettingForcesTheControlsOnOrOffWhateverTheInput) {
+    const struct {
+        TouchControlsMode mode;
+        engine::RawInput input;
+        bool shown;
+    } cases[] = {
+        {TouchControlsMode::On, Keys({"Right"}), true},
+        {TouchControlsMode::Off, Fingers({kRightArrow}), false},
+    };
+    for (const auto& c : cases) {
+        TouchControlsSwitch::SetPlayerMode(c.mode);
+        Play(5, c.input);
+        EXPECT_EQ(Object("Level/Canvas/Buttons").activeSelf(), c.shown) << engine::EnumName(c.mode);
+    }
+    TouchControlsSwitch::SetPlayerMode(std::nullopt);
 }
 
 TEST_F(InLevelScreensTest, TheHudShowsTheHerosHeartsTheLivesAndTheLevelsStars) {
