@@ -1,9 +1,11 @@
 #include "flow/FlowTypes.h"
 
+#include "flow/BossHealthBar.h"
 #include "flow/BrontovexAchievementRules.h"
 #include "flow/BrontovexGUIManager.h"
 #include "flow/BrontovexInputManager.h"
 #include "flow/BrontovexLevelTitle.h"
+#include "flow/BrontovexWinScreen.h"
 #include "flow/LevelManagerWithDeathConfirm.h"
 #include "platform/engine/physics/BoxCollider2D.h"
 #include "platform/engine/scene/ComponentRegistry.h"
@@ -20,6 +22,8 @@ void RegisterFlowTypes(engine::ComponentRegistry& registry) {
     registry.Add<BrontovexInputManager>("BrontovexInputManager", "InputManager");
     registry.Add<BrontovexAchievementRules>("BrontovexAchievementRules", "AchievementRules");
     registry.Add<BrontovexLevelTitle>("BrontovexLevelTitle");
+    registry.Add<BrontovexWinScreen>("BrontovexWinScreen");
+    registry.Add<BossHealthBar>("BossHealthBar");
 }
 
 }  // namespace brontovex
