@@ -86,8 +86,14 @@ void BrontovexGUIManager::LevelComplete() {
     Hide(Inventories.get());
     SetNavigationEvents(true);
     PauseWithoutMenu();
+    const std::string& level = engine::Engine::Current().scenes().activeScene().name();
+    if (engine::GameObject* win = WinSplash.get(); win && level == kFinalLevelName) {
+        win->SetActive(true);
+        if (engine::GameObject* focus = WinSplashFocus.get()) Select(focus);
+        return;
+    }
     LevelCompleteSplash->SetActive(true);
-    const SceneProgress& record = engine::Deref(ProgressManager().GetScene(engine::Engine::Current().scenes().activeScene().name()));
+    const SceneProgress& record = engine::Deref(ProgressManager().GetScene(level));
     for (std::size_t i = 0; i < Stars.size(); ++i) Stars[i]->color = record.CollectedStars[i] ? StarOnColor : StarOffColor;
     if (engine::GameObject* focus = LevelCompleteSplashFocus.get()) Select(focus);
 }

@@ -29,6 +29,9 @@ public:
     engine::Ref<engine::UIText> StarDisplayText;
     engine::Ref<engine::GameObject> LevelCompleteSplash;
     engine::Ref<engine::GameObject> LevelCompleteSplashFocus;
+    // Shown in place of the level-complete screen when the final fight is won.
+    engine::Ref<engine::GameObject> WinSplash;
+    engine::Ref<engine::GameObject> WinSplashFocus;
     engine::Ref<engine::GameObject> RetrySplash;
     engine::Ref<engine::GameObject> OptionsSplash;
     engine::Ref<engine::GameObject> ConfirmationSplash;
@@ -73,6 +76,8 @@ public:
     virtual void ShowAdPretext();
     virtual void ShowRewardVideo();
     virtual void ToggleNewGameConfirmationScreen(bool status);
+    // Paused without menu: the level-complete screen with the level's stars, or in the final
+    // level the win screen when there is one, each with its focus selected.
     virtual void LevelComplete();
     // The base's handling, then AfterDeathConfirm: RetryScreen; LevelComplete: LevelComplete.
     void OnEvent(const framework::GameEvent& event) override;
@@ -83,6 +88,8 @@ public:
         t.Field("StarDisplayText", &BrontovexGUIManager::StarDisplayText);
         t.Field("LevelCompleteSplash", &BrontovexGUIManager::LevelCompleteSplash);
         t.Field("LevelCompleteSplashFocus", &BrontovexGUIManager::LevelCompleteSplashFocus);
+        t.Field("WinSplash", &BrontovexGUIManager::WinSplash);
+        t.Field("WinSplashFocus", &BrontovexGUIManager::WinSplashFocus);
         t.Field("RetrySplash", &BrontovexGUIManager::RetrySplash);
         t.Field("OptionsSplash", &BrontovexGUIManager::OptionsSplash);
         t.Field("ConfirmationSplash", &BrontovexGUIManager::ConfirmationSplash);

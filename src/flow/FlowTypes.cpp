@@ -1,9 +1,11 @@
 #include "flow/FlowTypes.h"
 
+#include "flow/BossHealthBar.h"
 #include "flow/BrontovexAchievementRules.h"
 #include "flow/BrontovexGUIManager.h"
 #include "flow/BrontovexInputManager.h"
 #include "flow/BrontovexLevelTitle.h"
+#include "flow/BrontovexWinScreen.h"
 #include "flow/HudDisplays.h"
 #include "flow/LevelManagerWithDeathConfirm.h"
 #include "flow/TouchControls.h"
@@ -27,6 +29,8 @@ void RegisterFlowTypes(engine::ComponentRegistry& registry) {
     registry.Add<TouchControlImage>("TouchControlImage");
     registry.Add<TouchControlsSwitch>("TouchControlsSwitch");
     registry.Add<BrontovexLevelTitle>("BrontovexLevelTitle");
+    registry.Add<BrontovexWinScreen>("BrontovexWinScreen");
+    registry.Add<BossHealthBar>("BossHealthBar");
 }
 
 }  // namespace brontovex

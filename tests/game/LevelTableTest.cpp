@@ -70,8 +70,9 @@ protected:
     const std::vector<TableLevel> levels = ReadTable();
 };
 
-TEST_F(LevelTableTest, TheSceneListHoldsTheLevelsInPlayOrder) {
+TEST_F(LevelTableTest, TheSceneListHoldsTheLevelsInPlayOrderAndTheFinalFightLast) {
     ASSERT_FALSE(levels.empty());
+    EXPECT_EQ(levels.back().scene, kFinalLevelName);
     std::vector<std::string> listed;
     for (const std::string& name : list.Names())
         if (std::ranges::any_of(levels, [&](const TableLevel& level) { return level.scene == name; })) listed.push_back(name);
