@@ -55,6 +55,8 @@ inline constexpr std::size_t kMaxJsonItems = 1u << 23;
 static_assert(kMaxJsonItems >= static_cast<std::size_t>(kMaxMapCells), "a full map's tile layer must fit in one array");
 // Any other file level data names (a picture, a sound) is a regular file of at most this size.
 inline constexpr std::size_t kMaxAssetFileBytes = 64u << 20;
+// A picture's width and height in pixels, each in [1, kMaxPictureSide].
+inline constexpr int kMaxPictureSide = 8192;
 
 // Checks of a value against a limit above; each throws ArgumentError saying which value
 // (`what`), what it was and the range it must lie in.

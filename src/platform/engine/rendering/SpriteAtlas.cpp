@@ -9,6 +9,8 @@
 #include "platform/engine/core/JsonFile.h"
 #include "platform/engine/rendering/PixelArt.h"
 #include "platform/engine/rendering/RenderingError.h"
+#include "platform/engine/scene/PathText.h"
+#include "platform/engine/scene/SceneDataError.h"
 
 namespace engine {
 
@@ -58,7 +60,13 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Load(const std::filesystem::path& file
     if (!data.contains("image") || !data["image"].is_string()) where.Fail("image", "expected the picture's file name");
 
     std::unique_ptr<SpriteAtlas> atlas(new SpriteAtlas);
-    const std::filesystem::path picture = file.parent_path() / data["image"].get<std::string>();
+    std::filesystem::path picture;
+    try {
+        // An atlas names a picture in its own folder or below it.
+        picture = ResolveInsideFolder(file.parent_path(), file.parent_path(), data["image"].get<std::string>());
+    } catch (const FieldError& e) {
+        where.Fail("image", e.what());
+    }
     atlas->image_ = LoadPicture(picture);
     if (data.contains("pixelsPerUnit")) {
         const Json& ppu = data["pixelsPerUnit"];
