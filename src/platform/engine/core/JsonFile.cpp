@@ -95,7 +95,8 @@ void JsonFile::CheckLimits(std::string_view text, const std::string& shownName) 
             if (escaped) escaped = false;
             else if (c == '\\') escaped = true;
             else if (c == '"') inString = false;
-            if (i - stringStart > kMaxJsonStringBytes)
+            // Past the string's opening quote, its content and closing quote.
+            if (i - stringStart > kMaxJsonStringBytes + 1)
                 Refuse(shownName, text, stringStart,
                        "a string longer than the " + std::to_string(kMaxJsonStringBytes) + " bytes a string may have");
             continue;

@@ -1,5 +1,6 @@
 #include "platform/engine/scene/AssetStore.h"
 
+#include "platform/engine/core/Engine.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/scene/IncludeChain.h"
 #include "platform/engine/scene/SceneLoader.h"
@@ -12,7 +13,7 @@ AssetStore::~AssetStore() = default;
 GameObject& AssetStore::LoadPrefab(const std::filesystem::path& file) {
     // Held until its references resolve too: a prefab that names itself, directly or through
     // others, would make copies of itself without end.
-    const IncludeChain::Entry including(file);
+    const IncludeChain::Entry including(file, engine_.assetsRoot());
     const std::string key = std::filesystem::weakly_canonical(file).string();
     if (auto it = prefabs_.find(key); it != prefabs_.end()) {
         // A template read for an earlier load is still part of what this load depends on.

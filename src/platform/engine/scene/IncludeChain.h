@@ -12,9 +12,9 @@ class IncludeChain {
 public:
     class Entry {
     public:
-        // A SceneDataError naming the cycle ("a.json -> b.json -> a.json") when `file` is being
-        // loaded already.
-        explicit Entry(const std::filesystem::path& file);
+        // A SceneDataError naming the cycle ("a.json -> b.json -> a.json", paths under the
+        // assets folder `assetsRoot` shown relative to it) when `file` is being loaded already.
+        Entry(const std::filesystem::path& file, const std::filesystem::path& assetsRoot);
         ~Entry();
         Entry(const Entry&) = delete;
         Entry& operator=(const Entry&) = delete;

@@ -285,7 +285,7 @@ void TiledMapLoader::Expand(GameObject& root, TiledMap& map, LoadContext& contex
         context.Fail(e.what());
     }
     try {
-        const IncludeChain::Entry including(file);
+        const IncludeChain::Entry including(file, context.engine().assetsRoot());
         MapBuilder(root, map, context, filesRead).Build(file);
     } catch (const SceneDataError& e) {
         context.Fail(e.what());
