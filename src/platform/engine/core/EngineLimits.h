@@ -45,8 +45,8 @@ inline constexpr long long kMaxMapCells = 4'000'000;
 // Every JSON file the game and its tools read (scenes, prefabs, maps, tilesets, graphs, atlases,
 // the layer table, the scene list, bindings, replays, scenarios, save-tool input) passes through
 // JsonFile, which refuses before parsing a file that breaks one of these, naming the file and the
-// line and column. The shipped files nest at most a dozen levels and the largest holds a few
-// hundred kilobytes; the limits leave room for generated levels a hundred times larger.
+// line and column. The shipped files nest at most 15 levels and the largest holds 44 KB; the
+// limits leave room for generated levels far larger.
 inline constexpr std::size_t kMaxJsonFileBytes = 64u << 20;
 inline constexpr std::size_t kMaxJsonDepth = 256;
 inline constexpr std::size_t kMaxJsonStringBytes = 1u << 20;
