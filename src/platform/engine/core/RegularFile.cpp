@@ -28,7 +28,7 @@ private:
 };
 
 [[noreturn]] void Fail(const std::filesystem::path& file, const std::string& reason) {
-    throw FileReadError(PrintablePath(file) + ": " + reason);
+    throw FileReadError(PrintablePath(file), reason);
 }
 
 std::string SystemReason(const char* what, int error) { return std::string(what) + ": " + std::strerror(error); }

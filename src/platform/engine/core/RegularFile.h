@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/engine/core/Errors.h"
 
@@ -12,7 +13,12 @@ namespace engine {
 // A file that could not be read as a whole regular file: what() reads "<path>: <reason>".
 class FileReadError : public EngineError {
 public:
-    using EngineError::EngineError;
+    FileReadError(const std::string& shownPath, std::string reason) : EngineError(shownPath + ": " + reason), reason_(std::move(reason)) {}
+
+    const std::string& reason() const { return reason_; }
+
+private:
+    std::string reason_;
 };
 
 // Reads files that come from outside (level data, bindings, replays): only a regular file, after
