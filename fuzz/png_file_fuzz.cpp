@@ -14,7 +14,8 @@
 namespace {
 
 const std::filesystem::path& InputFile() {
-    static const std::filesystem::path file = std::filesystem::temp_directory_path() / ("brontovex-png-fuzz-" + std::to_string(::getpid()) + ".png");
+    static const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("brontovex-png-fuzz-" + std::to_string(::getpid()) + ".png");
     return file;
 }
 

@@ -14,7 +14,8 @@
 namespace {
 
 const std::filesystem::path& InputFile() {
-    static const std::filesystem::path file = std::filesystem::temp_directory_path() / ("brontovex-replay-fuzz-" + std::to_string(::getpid()) + ".json");
+    static const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("brontovex-replay-fuzz-" + std::to_string(::getpid()) + ".json");
     return file;
 }
 

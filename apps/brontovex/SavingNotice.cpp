@@ -46,7 +46,8 @@ void SavingNotice::Draw(engine::Image& frame, const engine::BitmapFont& font, co
     const engine::Rgba colours[] = {engine::PackRgba(255, 200, 90), engine::PackRgba(240, 232, 220)};
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int left = (frame.width() - text.Width(lines[i])) / 2;
-        text.Draw(frame, lines[i], std::max(0, left), top + kPadding + static_cast<int>(i) * lineHeight, colours[std::min<std::size_t>(i, 1)]);
+        text.Draw(frame, lines[i], std::max(0, left), top + kPadding + static_cast<int>(i) * lineHeight,
+                  colours[std::min<std::size_t>(i, 1)]);
     }
 }
 

@@ -27,9 +27,7 @@ private:
     int fd_;
 };
 
-[[noreturn]] void Fail(const std::filesystem::path& file, const std::string& reason) {
-    throw FileReadError(PrintablePath(file), reason);
-}
+[[noreturn]] void Fail(const std::filesystem::path& file, const std::string& reason) { throw FileReadError(PrintablePath(file), reason); }
 
 std::string SystemReason(const char* what, int error) { return std::string(what) + ": " + std::strerror(error); }
 
@@ -48,8 +46,7 @@ std::string RegularFile::Read(const std::filesystem::path& file, std::size_t max
     if (S_ISDIR(status.st_mode)) Fail(file, "is a folder, not a " + std::string(kind));
     if (!S_ISREG(status.st_mode)) Fail(file, "is not a regular file (a device, a pipe or a socket)");
     const auto size = static_cast<unsigned long long>(status.st_size);
-    if (size > maxBytes)
-        Fail(file, "has " + std::to_string(size) + " bytes, more than the " + std::to_string(maxBytes) + " it may have");
+    if (size > maxBytes) Fail(file, "has " + std::to_string(size) + " bytes, more than the " + std::to_string(maxBytes) + " it may have");
     std::string bytes(static_cast<std::size_t>(size), '\0');
     std::size_t done = 0;
     // One byte more than the file said it held, to notice a file that grows while it is read.

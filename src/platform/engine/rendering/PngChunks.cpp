@@ -119,7 +119,7 @@ private:
         if (sawPalette_) Fail(at, "a second PLTE chunk");
         if (idatState_ != IdatState::kNone) Fail(at, "the PLTE chunk comes after the pixels");
         if (colourType_ == 0 || colourType_ == 4) Fail(at, "a PLTE chunk in a grey picture");
-        if (data.empty() || data.size() % 3 != 0 || data.size() > 3 * 256)
+        if (data.empty() || data.size() % 3 != 0 || data.size() > std::size_t{3} * 256)
             Fail(at, "a PLTE chunk of " + std::to_string(data.size()) + " bytes (1 to 256 colours of 3 bytes)");
         sawPalette_ = true;
     }

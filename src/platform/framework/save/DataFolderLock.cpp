@@ -28,7 +28,7 @@ int Lock(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder, error);
     if (error || !std::filesystem::is_directory(folder, error))
         return SaveNothing("the data folder is not a folder", "the data folder " + folder.string() + " cannot be used (" +
-                                                                   (error ? error.message() : std::string("not a folder")) + ")");
+                                                                  (error ? error.message() : std::string("not a folder")) + ")");
     // The folder itself is locked, so the lock leaves nothing in it.
     const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0)

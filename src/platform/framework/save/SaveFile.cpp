@@ -18,15 +18,16 @@ std::optional<std::vector<std::byte>> SaveFile::ReadStream(const std::filesystem
     constexpr auto kUnreadable = SaveFileError::Kind::kUnreadable;
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
-    if (error && error != std::errc::no_such_file_or_directory) throw SaveFileError(path, "cannot be looked at: " + error.message(), kUnreadable);
+    if (error && error != std::errc::no_such_file_or_directory)
+        throw SaveFileError(path, "cannot be looked at: " + error.message(), kUnreadable);
     if (std::filesystem::is_directory(status)) throw SaveFileError(path, "is a folder, not a save file", kUnreadable);
     if (!std::filesystem::exists(status)) return std::nullopt;
     const auto size = std::filesystem::file_size(path, error);
     if (error) throw SaveFileError(path, "cannot read its size: " + error.message(), kUnreadable);
     if (size > nrbf::DecodeLimits::kMaxStreamSize)
         throw SaveFileError(path,
-                            "has " + std::to_string(size) + " bytes, more than the " +
-                                std::to_string(nrbf::DecodeLimits::kMaxStreamSize) + " a save file may have",
+                            "has " + std::to_string(size) + " bytes, more than the " + std::to_string(nrbf::DecodeLimits::kMaxStreamSize) +
+                                " a save file may have",
                             SaveFileError::Kind::kUndecodable);
     std::vector<std::byte> bytes(size);
     std::ifstream file(path, std::ios::binary);

@@ -38,7 +38,8 @@ TEST(JsonFileTest, TextsAtEachLimitParseAndOneStepBeyondIsRefusedWithItsPlace) {
         {"[\"" + longString + "\"]", "parsed"},
         {"[\"" + longString + "a\"]", "input.json: line 1, column 2: a string longer than the 1048576 bytes"},
         {"[" + std::string(kMaxJsonItems - 1, ',') + "]", "input.json: not valid JSON"},
-        {"[" + std::string(kMaxJsonItems, ',') + "]", "input.json: line 1, column 8388609: an array or object with more than the 8388608 items"},
+        {"[" + std::string(kMaxJsonItems, ',') + "]",
+         "input.json: line 1, column 8388609: an array or object with more than the 8388608 items"},
         {"[1, 2", "input.json: not valid JSON: parse error at line 1, column 6: syntax error while parsing array"},
         {"{\"a\": 1e999}", "input.json: line 1, column 7: the number 1e999 is out of range"},
     };

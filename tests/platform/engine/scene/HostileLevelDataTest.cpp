@@ -186,16 +186,21 @@ TEST_F(HostileLevelDataTest, APrefabOrMapThatIncludesItselfIsRefusedNamingTheCyc
         const char* members;
         const char* cycle;
     };
-    const std::string poolOf = R"({ "name": "P", "components": [ { "type": "MultipleObjectPooler", "fields": { "Pool": [ { "GameObjectToPool": { "asset": "ASSET" }, "PoolSize": 1 } ] } } ] })";
+    const std::string poolOf =
+        R"({ "name": "P", "components": [ { "type": "MultipleObjectPooler", "fields": { "Pool": [ { "GameObjectToPool": { "asset": "ASSET" }, "PoolSize": 1 } ] } } ] })";
     const Case cases[] = {
         {{{"prefabs/arena.json", Replaced(poolOf, "ASSET", "prefabs/arena.json")}},
          R"("prefab": "prefabs/arena.json")",
          "includes itself: prefabs/arena.json -> prefabs/arena.json"},
-        {{{"prefabs/a.json", Replaced(poolOf, "ASSET", "prefabs/b.json")}, {"prefabs/b.json", R"({ "name": "B", "prefab": "prefabs/a.json" })"}},
+        {{{"prefabs/a.json", Replaced(poolOf, "ASSET", "prefabs/b.json")},
+          {"prefabs/b.json", R"({ "name": "B", "prefab": "prefabs/a.json" })"}},
          R"("prefab": "prefabs/a.json")",
          "includes itself: prefabs/a.json -> prefabs/b.json -> prefabs/a.json"},
         {{{"prefabs/mapper.json", std::string(R"({ "name": "M", )") + kPlaceMap + " }"},
-          {"maps/level.tmj", Replaced(kMap, R"("layers": [)", R"("layers": [ { "type": "objectgroup", "name": "Things", "objects": [ { "id": 1, "type": "prefabs/mapper.json", "x": 0, "y": 0 } ] },)")}},
+          {"maps/level.tmj",
+           Replaced(
+               kMap, R"("layers": [)",
+               R"("layers": [ { "type": "objectgroup", "name": "Things", "objects": [ { "id": 1, "type": "prefabs/mapper.json", "x": 0, "y": 0 } ] },)")}},
          R"("prefab": "prefabs/mapper.json")",
          "includes itself: prefabs/mapper.json -> maps/level.tmj -> prefabs/mapper.json"},
     };

@@ -66,8 +66,9 @@ TEST_F(DataFolderLockTest, AFolderThatIsAFileOrADanglingLinkTurnsSavingOffOnScre
 
 TEST_F(DataFolderLockTest, TakingTheLockRemovesTheTemporariesKilledSavesLeftAndNothingElse) {
     const fs::path saves = folder.path() / "data/OstreldaData/BrontovexProgress";
-    const fs::path leftovers[] = {folder.Write("data/OstreldaData/BrontovexProgress/SkarnholtProgress.data.binary.123.0123456789abcdef.tmp", "x"),
-                                  folder.Write("data/OstreldaData/SaveManager/Sound.binary.999999.fedcba9876543210.tmp", "x")};
+    const fs::path leftovers[] = {
+        folder.Write("data/OstreldaData/BrontovexProgress/SkarnholtProgress.data.binary.123.0123456789abcdef.tmp", "x"),
+        folder.Write("data/OstreldaData/SaveManager/Sound.binary.999999.fedcba9876543210.tmp", "x")};
     const fs::path kept[] = {folder.Write("data/OstreldaData/BrontovexProgress/SkarnholtProgress.data.binary", "save"),
                              folder.Write("data/OstreldaData/BrontovexProgress/notes.tmp", "a player's file"),
                              folder.Write("data/OstreldaData/BrontovexProgress/x.binary.12.short.tmp", "not ours")};

@@ -120,7 +120,8 @@ TEST_F(SaveLoadManagerTest, AFileThatCannotBeReadIsLeftAsItIsAndNotSavedOverUnti
     };
     const Case cases[] = {
         {"a folder", [&] { fs::create_directories(File()); }, "is a folder, not a save file"},
-        {"a loop of links", [&] { fs::create_symlink(File().filename(), File()); }, "cannot be looked at: Too many levels of symbolic links"},
+        {"a loop of links", [&] { fs::create_symlink(File().filename(), File()); },
+         "cannot be looked at: Too many levels of symbolic links"},
         {"a pipe", [&] { ASSERT_EQ(::mkfifo(File().c_str(), 0600), 0); }, "cannot read its size"},
     };
     for (const Case& c : cases) {
