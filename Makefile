@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: setup run test lint bench fuzz peer-check tiled-check clean
+.PHONY: setup run test lint bench fuzz peer-check tiled-check web web-serve web-check web-bench clean
 
 setup:
 	scripts/setup
@@ -43,6 +43,25 @@ tiled-check:
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS) --target brontovex-map
 	scripts/tiled-export-check build/release/apps/brontovex-map/brontovex-map
+
+# The game as a web page in build/web, built with emscripten; its assets are the release build's.
+web: setup
+	scripts/setup-web
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target brontovex_generated_assets
+	JOBS=$(JOBS) scripts/build-web
+
+web-serve: web
+	scripts/serve-web
+
+# The page in headless Chromium, against the desktop program on the same runs (tests/web).
+web-check: web
+	cmake --build --preset release -j $(JOBS) --target brontovex
+	timeout 900 node --test --test-concurrency=1 tests/web/
+
+web-bench: web
+	cmake --build --preset release -j $(JOBS) --target brontovex level_bench
+	node tests/web/bench/web-bench.mjs
 
 clean:
 	rm -rf build

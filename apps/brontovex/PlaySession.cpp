@@ -8,6 +8,7 @@
 
 #include "game/GameTypes.h"
 #include "platform/engine/core/Application.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/scene/SceneList.h"
 #include "platform/engine/scene/SceneManager.h"
@@ -69,6 +70,15 @@ void PlaySession::Step(const engine::InputFrame& input) {
 const engine::Image& PlaySession::Render() {
     renderer_.Render(engine_, frame_);
     return frame_;
+}
+
+std::optional<engine::Vector3> PlaySession::HeroPosition() {
+    std::optional<engine::Vector3> position;
+    engine_.ForEachActiveObject([&](engine::GameObject& o) {
+        if (o.name() == "Hero") position = o.transform().position();
+        return !position;
+    });
+    return position;
 }
 
 std::uint64_t PlaySession::StateHash() {

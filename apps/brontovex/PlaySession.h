@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Vector3.h"
 #include "platform/engine/input/InputFrame.h"
 #include "platform/engine/rendering/Image.h"
 #include "platform/engine/rendering/Renderer.h"
@@ -25,6 +26,8 @@ public:
     // A hash of the whole game state that a replay must reproduce: every active object's path,
     // place, rotation and scale, the frame and the game time, bit for bit.
     std::uint64_t StateHash();
+    // Where the active object named "Hero" is, when there is one.
+    std::optional<engine::Vector3> HeroPosition();
     engine::Engine& engine() { return engine_; }
     std::uint64_t seed() const { return seed_; }
     // The file of the scene the session started in.

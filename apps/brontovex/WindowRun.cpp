@@ -49,15 +49,6 @@ void PushKey(const std::string& name, bool down) {
     SDL_PushEvent(&event);
 }
 
-std::optional<engine::Vector3> HeroPosition(PlaySession& session) {
-    std::optional<engine::Vector3> position;
-    session.engine().ForEachActiveObject([&](engine::GameObject& o) {
-        if (o.name() == "Hero") position = o.transform().position();
-        return !position;
-    });
-    return position;
-}
-
 class Window {
 public:
     bool Open(bool fullscreen, bool vsync) {
@@ -182,7 +173,7 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
         // A recorded or replayed run must stay one run from its start.
         DesignerTools tools(!options.record && !options.replay, session->engine().assetsRoot(), out);
         Replay recording{BRONTOVEX_VERSION, seed, scene ? scene->string() : std::string(), {}};
-        const std::optional<engine::Vector3> heroStart = HeroPosition(*session);
+        const std::optional<engine::Vector3> heroStart = session->HeroPosition();
 
         AudioDevice speakers(err);
         engine::AudioOutput sound([&speakers](std::span<const float> samples) { speakers.Queue(samples); });
@@ -277,7 +268,7 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
         if (options.record) recording.Save(*options.record);
         out << "window: ran " << stepsRun << " frames, presented " << presented << ", first after " << std::fixed << std::setprecision(1)
             << firstPresentedMs << " ms" << std::defaultfloat;
-        if (const std::optional<engine::Vector3> heroEnd = HeroPosition(*session); heroStart && heroEnd)
+        if (const std::optional<engine::Vector3> heroEnd = session->HeroPosition(); heroStart && heroEnd)
             out << "; Hero from (" << heroStart->x << ", " << heroStart->y << ") to (" << heroEnd->x << ", " << heroEnd->y << ")";
         out << '\n';
         PrintStateHashIfReplayed(options, *session, out);

@@ -421,8 +421,7 @@ std::vector<Refusal> Refusals() {
         "LargerThanFourMebibytes",
         [](StreamBuilder& b) {
             b = RootPrimitiveArray(static_cast<std::int32_t>(DecodeLimits::kMaxStreamSize), PrimitiveType::Byte);
-            for (std::size_t i = 0; i < DecodeLimits::kMaxStreamSize; ++i) b.Byte(0);
-            b.End();
+            b.Repeated(DecodeLimits::kMaxStreamSize, 0).End();
             return 0;
         },
         "the stream has 4194332 bytes, more than the limit of 4194304");

@@ -23,6 +23,11 @@ public:
         for (std::uint8_t value : values) Byte(value);
         return *this;
     }
+    // `count` copies of one byte, in one go: large streams are built at test registration.
+    StreamBuilder& Repeated(std::size_t count, std::uint8_t value) {
+        bytes_.insert(bytes_.end(), count, static_cast<std::byte>(value));
+        return *this;
+    }
     StreamBuilder& Record(RecordType kind) { return Byte(static_cast<std::uint8_t>(kind)); }
     StreamBuilder& Type(BinaryType type) { return Byte(static_cast<std::uint8_t>(type)); }
     StreamBuilder& Type(PrimitiveType type) { return Byte(static_cast<std::uint8_t>(type)); }

@@ -265,12 +265,15 @@ TEST_F(TriggerTest, ThePairsInContactAreThoseWhoseShapesOverlapTestedOneByOne) {
     std::mt19937 random(3);
     auto uniform = [&](float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); };
     struct Placed {
-        GameObject* object;
-        Collider2D* collider;
-        CapturedShape shape;
+        GameObject* object = nullptr;
+        Collider2D* collider = nullptr;
     };
-    std::vector<Placed> triggers;
-    for (int i = 0; i < 40; ++i) {
+    // Sized up front and filled in place: a captured Box2D shape is never copied, since Box2D
+    // leaves a polygon's unused vertices uninitialised.
+    constexpr int kTriggers = 40;
+    std::vector<Placed> triggers(kTriggers);
+    std::vector<CapturedShape> triggerShapes(kTriggers);
+    for (int i = 0; i < kTriggers; ++i) {
         GameObject& object = engine.CreateObject("T" + std::to_string(i));
         object.transform().set_position({uniform(0, 60), uniform(0, 8), 0});
         Collider2D* collider = nullptr;
@@ -287,8 +290,8 @@ TEST_F(TriggerTest, ThePairsInContactAreThoseWhoseShapesOverlapTestedOneByOne) {
         collider->isTrigger = true;
         collider->OnValidate();
         object.AddComponent<StepJournal>();
-        triggers.push_back({&object, collider, {}});
-        collider->BuildShape({0, 0}, 0.f, {1, 1}, triggers.back().shape);
+        triggers[i] = {&object, collider};
+        collider->BuildShape({0, 0}, 0.f, {1, 1}, triggerShapes[i]);
     }
     std::vector<Placed> bodies;
     for (int i = 0; i < 80; ++i) {
@@ -300,7 +303,7 @@ TEST_F(TriggerTest, ThePairsInContactAreThoseWhoseShapesOverlapTestedOneByOne) {
         Collider2D* collider = nullptr;
         if (i % 2 == 0) collider = &object.AddComponent<CircleCollider2D>();
         else collider = &object.AddComponent<BoxCollider2D>();
-        bodies.push_back({&object, collider, {}});
+        bodies.push_back({&object, collider});
     }
 
     std::set<std::string> inContact;
@@ -318,12 +321,13 @@ TEST_F(TriggerTest, ThePairsInContactAreThoseWhoseShapesOverlapTestedOneByOne) {
             else EXPECT_EQ(inContact.erase(pair), 1u) << pair << " left without entering";
         }
         std::set<std::string> expected;
-        for (const Placed& trigger : triggers) {
+        for (int i = 0; i < kTriggers; ++i) {
+            const Placed& trigger = triggers[i];
             const Transform& t = trigger.object->transform();
             const b2Transform triggerAt(b2Vec2(t.position().x, t.position().y), b2Rot(t.rotation() * std::numbers::pi_v<float> / 180.f));
             for (const Placed& body : bodies) {
                 const b2Fixture& fixture = *body.collider->fixture();
-                if (b2TestOverlap(&trigger.shape.shape(), 0, fixture.GetShape(), 0, triggerAt, fixture.GetBody()->GetTransform()))
+                if (b2TestOverlap(&triggerShapes[i].shape(), 0, fixture.GetShape(), 0, triggerAt, fixture.GetBody()->GetTransform()))
                     expected.insert(trigger.object->name() + "/" + body.object->name());
             }
         }
