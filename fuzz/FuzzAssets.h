@@ -15,6 +15,8 @@
 #include "game/GameTypes.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/engine/scene/SceneDataError.h"
+#include "platform/engine/scene/SceneManager.h"
 
 namespace fuzzing {
 
@@ -45,6 +47,20 @@ inline engine::EngineOptions FreshEngineOptions() {
         return first.sharedRegistry();
     }();
     return engine::EngineOptions{.assetsRoot = AssetsCopy(), .registry = registry};
+}
+
+// Loads the scene file in a fresh engine and, when it loads, runs a few frames. A SceneDataError
+// is the refusal expected of bad input; anything else escapes to the fuzzer.
+inline void LoadAndRun(const std::filesystem::path& scene) {
+    constexpr int kFramesRun = 3;
+    constexpr float kFrameSeconds = 1.f / 60.f;
+    engine::Engine engine(FreshEngineOptions());
+    try {
+        engine.scenes().LoadSceneFile(scene);
+    } catch (const engine::SceneDataError&) {
+        return;
+    }
+    for (int i = 0; i < kFramesRun; ++i) engine.Tick(kFrameSeconds);
 }
 
 }  // namespace fuzzing

@@ -8,13 +8,8 @@
 
 #include "FuzzAssets.h"
 #include "platform/engine/core/Log.h"
-#include "platform/engine/scene/SceneDataError.h"
-#include "platform/engine/scene/SceneManager.h"
 
 namespace {
-
-constexpr int kFramesRun = 3;
-constexpr float kFrameSeconds = 1.f / 60.f;
 
 const std::filesystem::path& SceneFile() {
     static const std::filesystem::path scene = [] {
@@ -36,12 +31,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::filesystem::path& scene = SceneFile();
     fuzzing::WriteInput("maps/input.tmj", data, size);
-    engine::Engine engine(fuzzing::FreshEngineOptions());
-    try {
-        engine.scenes().LoadSceneFile(scene);
-    } catch (const engine::SceneDataError&) {
-        return 0;
-    }
-    for (int i = 0; i < kFramesRun; ++i) engine.Tick(kFrameSeconds);
+    fuzzing::LoadAndRun(scene);
     return 0;
 }
