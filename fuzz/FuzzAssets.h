@@ -49,6 +49,15 @@ inline engine::EngineOptions FreshEngineOptions() {
     return engine::EngineOptions{.assetsRoot = AssetsCopy(), .registry = registry};
 }
 
+// Writes, in the assets copy, a scene placing the map `mapRelative` and returns its file.
+inline std::filesystem::path SceneOfMap(const std::string& mapRelative) {
+    const std::filesystem::path scene = AssetsCopy() / "fuzz-scene.json";
+    std::ofstream(scene)
+        << R"({ "scene": "Fuzz", "objects": [ { "name": "Level", "components": [ { "type": "TiledMap", "fields": { "map": ")" << mapRelative
+        << R"(" } } ] } ] })";
+    return scene;
+}
+
 // Loads the scene file in a fresh engine and, when it loads, runs a few frames. A SceneDataError
 // is the refusal expected of bad input; anything else escapes to the fuzzer.
 inline void LoadAndRun(const std::filesystem::path& scene) {

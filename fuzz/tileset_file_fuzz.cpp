@@ -17,9 +17,7 @@ const std::filesystem::path& SceneFile() {
             "width": 4, "height": 2, "infinite": false,
             "layers": [ { "type": "tilelayer", "name": "Ground", "width": 4, "height": 2, "data": [0, 1, 2, 3, 4, 5, 6, 7] } ],
             "tilesets": [ { "firstgid": 1, "source": "input.tsj" } ] })";
-        std::ofstream(assets / "fuzz-scene.json")
-            << R"({ "scene": "Fuzz", "objects": [ { "name": "Level", "components": [ { "type": "TiledMap", "fields": { "map": "maps/fuzz-map.tmj" } } ] } ] })";
-        return assets / "fuzz-scene.json";
+        return fuzzing::SceneOfMap("maps/fuzz-map.tmj");
     }();
     return scene;
 }
