@@ -1,5 +1,7 @@
 #include "engagement/EnemyEngagementSpawner.h"
 
+#include <algorithm>
+
 #include "platform/engine/core/Time.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/framework/health/Health.h"
@@ -24,8 +26,12 @@ void EnemyEngagementSpawner::Spawn() {
     if (!enemy) return;
     const engine::GameObject* location = spawnLocation.get();
     HandOut(*enemy, location ? location->transform().position() : transform().position());
-    if (framework::Health* enemyHealth = enemy->GetComponent<framework::Health>())
+    framework::Health* enemyHealth = enemy->GetComponent<framework::Health>();
+    std::erase_if(countedHealths_, [](const engine::Ref<framework::Health>& counted) { return !counted; });
+    if (enemyHealth && std::ranges::find(countedHealths_, engine::Ref<framework::Health>(enemyHealth)) == countedHealths_.end()) {
         enemyHealth->OnDeath.AddListener(*this, [this] { IncrementEnemiesDefeatedCount(); });
+        countedHealths_.emplace_back(enemyHealth);
+    }
     _lastSpawnTimestamp = engine::Time::time();
     DetermineNextFrequency();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/framework/spawning/TimedSpawner.h"
@@ -12,7 +14,9 @@ namespace brontovex {
 
 // The pooled enemies of an arena fight: silent until its fight switches it on (or from the start,
 // when the level data says so), then enemiesCount enemies at random intervals, each of whose
-// deaths it counts. A health on the spawner's own object stops it once it falls below 1.
+// deaths it counts: each death of an enemy it has produced counts once, however often the pool
+// handed that enemy out, and an enemy two spawners produced counts for each of them. A health on
+// the spawner's own object stops it once it falls below 1.
 class EnemyEngagementSpawner : public framework::TimedSpawner {
 public:
     static void Reflect(auto& t) {
@@ -46,7 +50,7 @@ protected:
     // Finds a health on the spawner's own object, then does the base initialization.
     void Initialization() override;
     // The base spawn at spawnLocation (else at the spawner's position), adding this spawner's
-    // death count to the enemy's health.
+    // death count to the enemy's health unless it is there from an earlier hand-out.
     void Spawn() override;
 
 private:
@@ -62,6 +66,8 @@ private:
     int curEnemiesSpawned = 0;
     engine::Ref<framework::Health> health;
     int enemiesDefeated = 0;
+    // The healths whose deaths this spawner already counts.
+    std::vector<engine::Ref<framework::Health>> countedHealths_;
 };
 
 }  // namespace brontovex

@@ -31,7 +31,7 @@ void BrontovexAchievementRules::OnDisable() {
 
 void BrontovexAchievementRules::OnEvent(const framework::GameEvent& event) {
     if (event.EventType == framework::GameEventTypes::LevelComplete &&
-        engine::Engine::Current().scenes().activeScene().name() == FinalLevelName)
+        engine::Engine::Current().scenes().activeScene().name() == kFinalLevelName)
         AchievementManager::UnlockAchievement(BeatTheGameID);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/framework/achievements/AchievementRules.h"
 #include "platform/framework/events/GameEvent.h"
 #include "platform/framework/events/StarEvent.h"
+#include "progress/FinalLevel.h"
 
 namespace brontovex {
 
@@ -15,7 +16,6 @@ class BrontovexAchievementRules : public framework::AchievementRules,
 public:
     static constexpr const char* BeatTheGameID = "BeatTheGame";
     static constexpr const char* CollectAllStarsID = "CollectAllStars";
-    static constexpr const char* FinalLevelName = "BrontovexTRexFinalFight";
 
     // When created: the game's file settings and store, then the base's step (list and saved
     // state loaded).

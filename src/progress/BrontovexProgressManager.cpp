@@ -101,7 +101,7 @@ void BrontovexProgressManager::LevelComplete() {
     const std::string active = ActiveSceneName();
     for (std::size_t i = 0; i < Scenes.size(); ++i) {
         if (Scenes[i].SceneName != active) continue;
-        if (active == FinalLevelName) HasBeatenGame = true;
+        if (active == kFinalLevelName) HasBeatenGame = true;
         Scenes[i].LevelComplete = true;
         Scenes[i].LevelUnlocked = true;
         if (i + 1 < Scenes.size()) Scenes[i + 1].LevelUnlocked = true;

@@ -9,6 +9,7 @@
 #include "platform/framework/events/GameEvent.h"
 #include "platform/framework/events/StarEvent.h"
 #include "progress/AdStates.h"
+#include "progress/FinalLevel.h"
 #include "progress/Progress.h"
 #include "progress/SceneProgress.h"
 #include "progress/StarFlagsField.h"
@@ -29,8 +30,6 @@ class BrontovexProgressManager : public framework::Singleton<BrontovexProgressMa
                                  public framework::EventListener<framework::StarEvent> {
 public:
     using AdStates = brontovex::AdStates;
-
-    static constexpr const char* FinalLevelName = "BrontovexTRexFinalFight";
 
     // Editor fields.
     AdStates AdState = AdStates::Normal;

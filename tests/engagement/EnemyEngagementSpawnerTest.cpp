@@ -96,18 +96,41 @@ TEST_F(EnemyEngagementSpawnerTest, APoolThatYieldsNothingStillUsesUpTheAllowance
     EXPECT_FALSE(spawner.AllEnemiesDefeated());
 }
 
-TEST_F(EnemyEngagementSpawnerTest, AnEnemyProducedAgainCarriesTheDeathCountOnceMoreEachTime) {
+// One raptor in the pool, handed out three times: each of its deaths counts once, so the fight
+// is not over while the third is still alive.
+TEST_F(EnemyEngagementSpawnerTest, AnEnemyHandedOutAgainCountsEachOfItsDeathsOnce) {
     EnemyEngagementSpawner& spawner = LoadSpawner(R"("enemiesCount": 3, "startSpawning": true)", 1);
     std::vector<int> defeatedAfterEachDeath;
     for (int round = 0; round < 3; ++round) {
         ASSERT_EQ(SpawnFrames(3).size(), 1u) << "round " << round;
+        EXPECT_FALSE(spawner.AllEnemiesDefeated()) << "round " << round << ": an enemy of the count is alive";
         Kill(ActiveCopies("Raptor").front());
         defeatedAfterEachDeath.push_back(Value(spawner, "enemiesDefeated"));
-        if (round == 1) {
-            EXPECT_TRUE(spawner.AllEnemiesDefeated()) << "two enemies produced, three deaths counted";
-        }
     }
-    EXPECT_EQ(defeatedAfterEachDeath, (std::vector<int>{1, 3, 6}));
+    EXPECT_EQ(defeatedAfterEachDeath, (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(spawner.AllEnemiesDefeated());
+    EXPECT_EQ(spawner.EnemiesRemaining(), 0);
+}
+
+// Two spawners drawing on one pool of one raptor: the first produces it, then the second. Each
+// counts every death of an enemy it has produced, once.
+TEST_F(EnemyEngagementSpawnerTest, AnEnemyProducedByTwoSpawnersCountsForBoth) {
+    Load(R"({ "id": "spawner", "name": "Spawner", "components": [
+                { "type": "SimpleObjectPooler", "fields": { "GameObjectToPool": { "asset": "Raptor.json" }, "PoolSize": 1, "PoolCanExpand": false } },
+                { "type": "EnemyEngagementSpawner", "fields": { "MinFrequency": 0.5, "MaxFrequency": 0.5, "enemiesCount": 1, "startSpawning": true } },
+                { "type": "EnemyEngagementSpawner", "fields": { "MinFrequency": 0.5, "MaxFrequency": 0.5, "enemiesCount": 1 } } ] })");
+    const std::vector<EnemyEngagementSpawner*> spawners = Object("spawner").GetComponents<EnemyEngagementSpawner>();
+    ASSERT_EQ(spawners.size(), 2u);
+    ASSERT_EQ(SpawnFrames(3).size(), 1u);
+    Kill(ActiveCopies("Raptor").front());
+    Frames(1, kDt);
+    spawners[1]->set_StartSpawning(true);
+    ASSERT_EQ(SpawnFrames(3).size(), 1u) << "the second spawner hands the same raptor out";
+    EXPECT_FALSE(spawners[1]->AllEnemiesDefeated());
+    Kill(ActiveCopies("Raptor").front());
+    EXPECT_EQ(Value(*spawners[0], "enemiesDefeated"), 2);
+    EXPECT_EQ(Value(*spawners[1], "enemiesDefeated"), 1);
+    EXPECT_TRUE(spawners[1]->AllEnemiesDefeated());
 }
 
 TEST_F(EnemyEngagementSpawnerTest, ASpawnerWhoseOwnHealthFellToZeroStopsButStillCountsItsEnemies) {

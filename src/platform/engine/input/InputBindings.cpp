@@ -15,7 +15,9 @@ namespace {
 
 using Json = nlohmann::json;
 
-bool IsKnownKey(const std::string& name) {
+}  // namespace
+
+bool InputBindings::IsKnownKey(const std::string& name) {
     static const std::set<std::string> named = {
         "Left",       "Right",       "Up",        "Down",       "Space",    "Return",    "Escape",   "Tab",         "Backspace",
         "Left Shift", "Right Shift", "Left Ctrl", "Right Ctrl", "Left Alt", "Right Alt", "Keypad 0", "Keypad 1",    "Keypad 2",
@@ -23,6 +25,8 @@ bool IsKnownKey(const std::string& name) {
     if (name.size() == 1) return (name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= '0' && name[0] <= '9');
     return named.contains(name);
 }
+
+namespace {
 
 bool IsKnownButton(const std::string& name) {
     static const std::set<std::string> names = {
