@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <optional>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/core/JsonFile.h"
 #include "platform/engine/input/InputBindingsError.h"
 
 namespace engine {
@@ -76,10 +76,13 @@ InputBindings InputBindings::Defaults() {
 }
 
 InputBindings InputBindings::Load(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw InputBindingsError(file.string() + ": cannot open the file");
-    const Json data = Json::parse(in, nullptr, false);
-    if (data.is_discarded() || !data.is_object()) throw InputBindingsError(file.string() + ": not a JSON object");
+    Json data;
+    try {
+        data = JsonFile::Read(file);
+    } catch (const JsonFileError& e) {
+        throw InputBindingsError(e.what());
+    }
+    if (!data.is_object()) throw InputBindingsError(file.string() + ": not a JSON object");
     InputBindings bindings = Defaults();
     bindings.Apply(data, file.string());
     return bindings;
