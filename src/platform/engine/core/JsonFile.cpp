@@ -43,8 +43,7 @@ std::string NumberOutOfRangeText(std::string_view text, const nlohmann::json::ou
 }
 
 template <class JsonType>
-JsonType ParseChecked(std::string_view text, const std::string& shownName,
-                      const typename JsonType::parser_callback_t& filter = nullptr) {
+JsonType ParseChecked(std::string_view text, const std::string& shownName, const typename JsonType::parser_callback_t& filter = nullptr) {
     JsonFile::CheckLimits(text, shownName);
     try {
         return JsonType::parse(text, filter);

@@ -472,8 +472,7 @@ TEST_F(TiledMapLoaderTest, AFaultInAMapNamesItsPlaceAndBuildsNothing) {
              m["layers"][0]["data"].push_back(1);
          },
          "maps/test.tmj: layer 'Ground': data: expected 4 tiles, got 5"},
-        {[](Json& m, Json&) { m["layers"][0]["data"] = "1,0,0,0"; },
-         "maps/test.tmj: layer 'Ground': data: expected a list, got "},
+        {[](Json& m, Json&) { m["layers"][0]["data"] = "1,0,0,0"; }, "maps/test.tmj: layer 'Ground': data: expected a list, got "},
         {[](Json& m, Json&) {
              m["layers"][0] = {{"type", "group"}, {"name", "G"}, {"layers", Json::array({m["layers"][0]})}};
              m["layers"][0]["layers"][0]["data"][3] = 6;
