@@ -7,11 +7,18 @@
 // level-complete or win screen pauses the game) the level is loaded again, untimed, so every part
 // of the level is in the figure.
 //
+// BM_LongLevelFrame/N: level 1 copied N times along x, with its raptors, stars and arena, loaded
+// straight and played with the hero idle at its start; what a frame costs should not grow with
+// the length of the level. Counters: the load, the frame's simulation and drawing apart, and the
+// process's peak resident memory (run one length per process to read that one's peak).
+//
 // BM_FinalFightBusiestFrame times the final fight from the first frame of its replay in which the
 // T-Rex, a fireball of the rain and an enemy of the waves are all in play, for a second of frames,
 // then loads it again (untimed) and plays back to that moment.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
+#include <chrono>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -156,6 +163,104 @@ void BM_FinalFightBusiestFrame(benchmark::State& state, bool draw) {
         --left;
     }
 }
+
+nlohmann::json ReadJson(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return nlohmann::json::parse(in);
+}
+
+void WriteJson(const std::filesystem::path& file, const nlohmann::json& value) { std::ofstream(file) << value.dump(1); }
+
+// A copy of the assets (with those the build makes) in which level 1 is `copies` times as long: every tile row, every object
+// of the map (its star numbers kept) and the level's bounds repeat along x.
+void WriteLongLevel1(const std::filesystem::path& assets, int copies) {
+    using Copy = std::filesystem::copy_options;
+    std::filesystem::copy(engine::Application::assetsRoot(), assets, Copy::recursive);
+    if (std::filesystem::exists(engine::Application::generatedAssetsRoot()))
+        std::filesystem::copy(engine::Application::generatedAssetsRoot(), assets, Copy::recursive | Copy::overwrite_existing);
+    const std::filesystem::path mapFile = assets / "maps" / "level1.tmj";
+    nlohmann::json map = ReadJson(mapFile);
+    const int width = map.at("width").get<int>(), height = map.at("height").get<int>();
+    const float tileWidth = map.at("tilewidth").get<float>();
+    int nextId = map.at("nextobjectid").get<int>();
+    for (nlohmann::json& layer : map.at("layers")) {
+        if (layer.at("type") == "tilelayer") {
+            const nlohmann::json data = layer.at("data");
+            nlohmann::json longer = nlohmann::json::array();
+            const auto columns = static_cast<std::size_t>(width);
+            for (std::size_t row = 0; row < static_cast<std::size_t>(height); ++row)
+                for (int copy = 0; copy < copies; ++copy)
+                    for (std::size_t column = 0; column < columns; ++column) longer.push_back(data.at(row * columns + column));
+            layer["data"] = longer;
+            layer["width"] = width * copies;
+        } else if (layer.at("type") == "objectgroup") {
+            const nlohmann::json objects = layer.at("objects");
+            nlohmann::json longer = objects;
+            for (int copy = 1; copy < copies; ++copy)
+                for (nlohmann::json object : objects) {
+                    object["id"] = nextId++;
+                    object["name"] = object.at("name").get<std::string>() + "_" + std::to_string(copy);
+                    object["x"] = object.at("x").get<float>() + static_cast<float>(copy * width) * tileWidth;
+                    longer.push_back(object);
+                }
+            layer["objects"] = longer;
+        }
+    }
+    map["width"] = width * copies;
+    map["nextobjectid"] = nextId;
+    WriteJson(mapFile, map);
+    const std::filesystem::path sceneFile = assets / "scenes" / "level1.json";
+    nlohmann::json scene = ReadJson(sceneFile);
+    for (nlohmann::json& object : scene.at("objects"))
+        for (nlohmann::json& component : object.value("components", nlohmann::json::array()))
+            if (component.contains("fields") && component["fields"].contains("LevelBounds")) {
+                nlohmann::json& max = component["fields"]["LevelBounds"]["max"];
+                max[0] = max[0].get<float>() * static_cast<float>(copies);
+            }
+    WriteJson(sceneFile, scene);
+}
+
+double Microseconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
+
+void BM_LongLevelFrame(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const engine::TemporaryFolder folder("brontovex-bench");
+    const int copies = static_cast<int>(state.range(0));
+    WriteLongLevel1(folder.path() / "assets", copies);
+    engine::Application::SetPersistentDataPath(folder.path() / "data");
+    engine::Input::Reset();
+    double loadMs = 0.0;
+    {
+        engine::Engine engine{engine::EngineOptions{1, folder.path() / "assets"}};
+        brontovex::RegisterAllTypes(engine.registry());
+        const Clock::time_point loadStart = Clock::now();
+        engine.scenes().LoadSceneNow("BrontovexLevel1");
+        loadMs = Microseconds(Clock::now() - loadStart) / 1000.0;
+        engine::Renderer renderer{engine.assetsRoot()};
+        engine::Image frame{engine::Renderer::kWidth, engine::Renderer::kHeight};
+        // The level's opening: the hero arrives and the camera settles.
+        for (int i = 0; i < 120; ++i) engine.Tick(kFrameTime);
+        double simulation = 0.0, drawing = 0.0;
+        for (auto _ : state) {
+            const Clock::time_point start = Clock::now();
+            engine.Tick(kFrameTime);
+            const Clock::time_point ticked = Clock::now();
+            renderer.Render(engine, frame);
+            benchmark::DoNotOptimize(frame.pixels().data());
+            simulation += Microseconds(ticked - start);
+            drawing += Microseconds(Clock::now() - ticked);
+        }
+        const auto frames = static_cast<double>(state.iterations());
+        state.counters["sim_us"] = simulation / frames;
+        state.counters["draw_us"] = drawing / frames;
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["load_ms"] = loadMs;
+    state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    engine::Application::ClearPersistentDataPathOverride();
+}
+BENCHMARK(BM_LongLevelFrame)->Arg(1)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 const bool kRegistered = [] {
     std::ifstream in(engine::Application::assetsRoot() / "levels.json");

@@ -27,7 +27,12 @@ AudioDevice::AudioDevice(std::ostream& err) : err_(err) {
     SDL_PauseAudioDevice(device_, 0);
 }
 
-AudioDevice::~AudioDevice() { Close(); }
+AudioDevice::~AudioDevice() {
+    Close();
+    // Not in Close: with no device, quitting waits for the ALSA hot-plug thread's next wake-up
+    // (up to 100 ms), which must not hold up the first frame.
+    if (started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
 
 void AudioDevice::Queue(std::span<const float> samples) {
     if (!open() || samples.empty()) return;
@@ -44,8 +49,6 @@ void AudioDevice::Fail(const std::string& what) {
 void AudioDevice::Close() {
     if (device_ != 0) SDL_CloseAudioDevice(device_);
     device_ = 0;
-    if (started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    started_ = false;
 }
 
 }  // namespace brontovex

@@ -26,6 +26,7 @@ public:
 
 private:
     void Fail(const std::string& what);
+    // Closes the device; the audio subsystem stays started until the destructor.
     void Close();
 
     std::ostream& err_;

@@ -49,6 +49,13 @@ public:
     virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
     // After a scenario or a tool has set an editor field of a component that is already awake.
     virtual void OnValidate() {}
+    // Whether the frame may stop calling this component's Update and LateUpdate while its object
+    // is far outside the camera's view (see ActiveRegion), as things stand now. The default is
+    // no: a type says yes only when skipping its steps there changes nothing the game's rules
+    // say about it (no countdown stops, nothing that must happen far away is missed).
+    virtual bool MaySleep() const { return false; }
+    // Whether the active region has taken it out of the frame's lists.
+    bool asleep() const { return asleep_; }
 
     GameObject& gameObject() const { return *gameObject_; }
     Transform& transform() const;
@@ -83,12 +90,15 @@ private:
     friend class Lifecycle;
     friend class FrameLoop;
     friend class RoutineScheduler;
+    friend class ActiveRegion;
 
     GameObject* gameObject_ = nullptr;
     std::uint32_t typeIndex_ = 0;
     std::uint32_t routineCount_ = 0;
     std::uint32_t updateSlot_ = kNoSlot;
     std::uint32_t lateUpdateSlot_ = kNoSlot;
+    // Where it stands in the frame's lists: the order components were created in.
+    std::uint64_t frameOrder_ = 0;
     static constexpr std::uint32_t kNoSlot = 0xffffffffu;
     bool enabled_ = true;
     bool awoken_ = false;
@@ -98,6 +108,7 @@ private:
     bool destroyed_ = false;
     bool wantsUpdate_ = true;
     bool wantsLateUpdate_ = true;
+    bool asleep_ = false;
 };
 
 // A component that can be switched on and off.

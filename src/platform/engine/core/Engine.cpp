@@ -55,6 +55,7 @@ void Engine::Tick(float dt) {
     RequireInRange("the frame duration (seconds)", dt, 0.f, kMaxFrameSeconds);
     inTick_ = true;
     time_.Advance(dt);
+    region_.Update(*this);
     frameLoop_.RunStarts();
     physics_->Step(time_.deltaTime);
     frameLoop_.RunUpdates();

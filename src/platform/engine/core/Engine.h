@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/core/ActiveRegion.h"
 #include "platform/engine/core/Application.h"
 #include "platform/engine/core/EngineLimits.h"
 #include "platform/engine/core/FrameLoop.h"
@@ -57,6 +58,7 @@ public:
     TimeState& time() { return time_; }
     RandomSource& random() { return random_; }
     FrameLoop& frameLoop() { return frameLoop_; }
+    ActiveRegion& region() { return region_; }
     RoutineScheduler& routines() { return routines_; }
     SceneManager& scenes() { return *scenes_; }
     ComponentRegistry& registry() { return *registry_; }
@@ -112,6 +114,7 @@ private:
     TimeState time_;
     RandomSource random_;
     FrameLoop frameLoop_;
+    ActiveRegion region_{frameLoop_};
     RoutineScheduler routines_;
     std::unique_ptr<Layers> layers_;
     std::shared_ptr<ComponentRegistry> registry_;

@@ -13,6 +13,7 @@ void FrameLoop::Register(Component& component) {
               "a component is registered with the frame loop once");
     BX_ASSERT(updates_.size() < Component::kNoSlot && lateUpdates_.size() < Component::kNoSlot,
               "a slot index fits its 32 bits without becoming kNoSlot");
+    component.frameOrder_ = nextOrder_++;
     if (component.wantsUpdate_) {
         component.updateSlot_ = static_cast<std::uint32_t>(updates_.size());
         updates_.push_back(&component);
@@ -101,10 +102,44 @@ void FrameLoop::CompactList(std::vector<Component*>& list, std::uint32_t Compone
 }
 
 void FrameLoop::Compact() {
-    if (!dirty_) return;
-    CompactList(updates_, &Component::updateSlot_);
-    CompactList(lateUpdates_, &Component::lateUpdateSlot_);
-    dirty_ = false;
+    if (dirty_) {
+        CompactList(updates_, &Component::updateSlot_);
+        CompactList(lateUpdates_, &Component::lateUpdateSlot_);
+        dirty_ = false;
+    }
+    if (!woken_.empty()) PutBackWoken();
+}
+
+void FrameLoop::Sleep(Component& component) {
+    if (component.asleep_ || component.destroyed_) return;
+    component.asleep_ = true;
+    Unregister(component);
+}
+
+void FrameLoop::Wake(Component& component) {
+    if (!component.asleep_) return;
+    component.asleep_ = false;
+    if (!component.destroyed_) woken_.push_back(component.handle());
+}
+
+void FrameLoop::PutBackWoken() {
+    std::vector<Component*> back;
+    for (ObjectHandle handle : woken_)
+        if (auto* c = static_cast<Component*>(ObjectTable::Resolve(handle)); c && !c->asleep_ && !c->destroyed_) back.push_back(c);
+    woken_.clear();
+    std::sort(back.begin(), back.end(), [](const Component* a, const Component* b) { return a->frameOrder_ < b->frameOrder_; });
+    back.erase(std::unique(back.begin(), back.end()), back.end());
+    auto merge = [&back](std::vector<Component*>& list, bool Component::*wants, std::uint32_t Component::*slot) {
+        const std::size_t before = list.size();
+        for (Component* c : back)
+            if (c->*wants && c->*slot == Component::kNoSlot) list.push_back(c);
+        if (list.size() == before) return;
+        std::inplace_merge(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(before), list.end(),
+                           [](const Component* a, const Component* b) { return a->frameOrder_ < b->frameOrder_; });
+        for (std::size_t i = 0; i < list.size(); ++i) list[i]->*slot = static_cast<std::uint32_t>(i);
+    };
+    merge(updates_, &Component::wantsUpdate_, &Component::updateSlot_);
+    merge(lateUpdates_, &Component::wantsLateUpdate_, &Component::lateUpdateSlot_);
 }
 
 }  // namespace engine

@@ -37,6 +37,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, std::uint32_t type
     Component& added = *component;
     components_.push_back(std::move(component));
     componentTypes_.push_back(typeIndex);
+    NoteTreeChange();
     // The frame visits components in the order they were created, wherever they wake.
     if (Engine* engine = Engine::TryCurrent()) engine->frameLoop().Register(added);
     if (scene_) Lifecycle::WakeAdded(added);
@@ -45,6 +46,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, std::uint32_t type
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    NoteTreeChange();
     const bool parentActive = parent_ ? parent_->activeInHierarchy_ : scene_ != nullptr;
     if (!parentActive) return;
     if (active) Lifecycle::Activate(*this);
@@ -70,6 +72,7 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject& child) {
     std::unique_ptr<GameObject> detached = std::move(*it);
     children_.erase(it);
     detached->parent_ = nullptr;
+    NoteTreeChange();
     return detached;
 }
 
@@ -78,6 +81,7 @@ GameObject& GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
     adopted.parent_ = this;
     adopted.SetSceneRecursive(scene_);
     children_.push_back(std::move(child));
+    NoteTreeChange();
     return adopted;
 }
 
@@ -116,6 +120,7 @@ void GameObject::RemoveComponent(Component& component) {
         if (components_[i].get() == &component) {
             components_.erase(components_.begin() + static_cast<std::ptrdiff_t>(i));
             componentTypes_.erase(componentTypes_.begin() + static_cast<std::ptrdiff_t>(i));
+            NoteTreeChange();
             break;
         }
 }

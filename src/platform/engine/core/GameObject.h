@@ -33,6 +33,8 @@ public:
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
+    // Put to sleep by the active region: far out of view, its components make no steps.
+    bool asleep() const { return asleep_; }
     // Deactivating disables every enabled component below and ends their routines; activating
     // wakes and enables them (Awake only the first time).
     void SetActive(bool active);
@@ -90,6 +92,12 @@ public:
         return found;
     }
 
+    // A number that changes whenever an object or a component joins or leaves a scene's tree, or
+    // an object is switched on or off, in any engine; a search that found nothing need not look
+    // again while it stays the same.
+    static std::uint64_t treeGeneration() { return treeGeneration_; }
+    static void NoteTreeChange() { ++treeGeneration_; }
+
     // Takes a component out of the engine's lists and deletes it now (used by Destroy).
     void RemoveComponent(Component& component);
     std::unique_ptr<GameObject> DetachChild(GameObject& child);
@@ -98,6 +106,7 @@ public:
 private:
     friend class Lifecycle;
     friend class Scene;
+    friend class ActiveRegion;
 
     template <class T>
     static T* Cast(Component* c) {
@@ -121,6 +130,7 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
+    bool asleep_ = false;
     Scene* scene_ = nullptr;
     GameObject* parent_ = nullptr;
     Transform* transform_ = nullptr;
@@ -128,6 +138,9 @@ private:
     // The concrete type of each component, side by side with them, so look-ups scan one array.
     std::vector<std::uint32_t> componentTypes_;
     std::vector<std::unique_ptr<GameObject>> children_;
+    static inline std::uint64_t treeGeneration_ = 0;
+    // The active region's pass that last looked at this object.
+    std::uint64_t regionStamp_ = 0;
 };
 
 template <class T>

@@ -39,6 +39,9 @@ void Lifecycle::Activate(GameObject& root) {
 void Lifecycle::Disable(Component& c) {
     if (!c.live_) return;
     c.live_ = false;
+    // Awake again, so that switched back on (a pooled object handed out anew) it steps at once.
+    if (c.asleep_)
+        if (Engine* engine = Engine::TryCurrent()) engine->region().Wake(*c.gameObject_);
     Guarded(c, "OnDisable", [&] { c.OnDisable(); });
 }
 

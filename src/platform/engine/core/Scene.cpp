@@ -13,6 +13,7 @@ GameObject& Scene::AddRoot(std::unique_ptr<GameObject> object) {
     added.parent_ = nullptr;
     added.SetSceneRecursive(this);
     roots_.push_back(std::move(object));
+    GameObject::NoteTreeChange();
     return added;
 }
 
@@ -22,6 +23,7 @@ std::unique_ptr<GameObject> Scene::DetachRoot(GameObject& object) {
     std::unique_ptr<GameObject> detached = std::move(*it);
     roots_.erase(it);
     detached->SetSceneRecursive(nullptr);
+    GameObject::NoteTreeChange();
     return detached;
 }
 

@@ -385,7 +385,8 @@ void PhysicsWorld::SyncTransformsToBodies() {
         trigger.inTriggerGrid_ = false;
     };
     for (Rigidbody2D* rb : bodies_) {
-        if (!rb->simulated) continue;
+        // Asleep (see ActiveRegion), nothing of its own moves it; woken, it follows again.
+        if (!rb->simulated || rb->gameObject().asleep()) continue;
         follow(*rb->body_, rb->transform());
         // A kinematic body that only code moves needs nothing from the solver; asleep, the step
         // skips it (its broad-phase box still moved with it above).
@@ -459,8 +460,9 @@ void PhysicsWorld::FindStaticTriggerOverlaps(std::vector<TriggerPairs::Key>& fou
     for (const Collider2D* other : solidsOnBodies_) {
         const b2Fixture& fixture = *other->fixture_;
         const b2Body& body = *fixture.GetBody();
-        // Out of the broad phase, as in Box2D: no trigger finds it.
-        if (!body.IsEnabled() || !other->isActiveAndEnabled()) continue;
+        // Out of the broad phase, as in Box2D: no trigger finds it. Asleep, it keeps its pairs
+        // (KeepPairsOfSleepers).
+        if (!body.IsEnabled() || !other->isActiveAndEnabled() || other->gameObject().asleep()) continue;
         staticTriggerGrid_.Query(fixture.GetAABB(0), [&](const BoxGrid<Collider2D*>::Entry& entry) {
             const Collider2D& trigger = *entry.item;
             if (!trigger.inTriggerGrid_ || !trigger.isActiveAndEnabled()) return;
@@ -500,7 +502,7 @@ void PhysicsWorld::UpdateOverlaps() {
     search.found = &overlapping;
     for (Collider2D* trigger : colliders_) {
         // A flag changed since the collider was attached takes effect when it is attached again.
-        if (trigger->triggerId_ < 0 || !trigger->isActiveAndEnabled()) continue;
+        if (trigger->triggerId_ < 0 || !trigger->isActiveAndEnabled() || trigger->gameObject().asleep()) continue;
         search.trigger = trigger;
         search.shape = &TriggersLike(*trigger)[trigger->triggerId_];
         const b2AABB box = search.shape->Box();
@@ -509,6 +511,7 @@ void PhysicsWorld::UpdateOverlaps() {
         if (trigger->attachedBody_) staticTriggers_.Query(box, search);
     }
 
+    KeepPairsOfSleepers(overlapping);
     const TriggerPairs::Changes changes = pairs_.Update(overlapping);
     auto deliver = [](const TriggerPairs::Key& key, bool entering) {
         auto* trigger = static_cast<Collider2D*>(ObjectTable::Resolve(key.first));
@@ -517,6 +520,18 @@ void PhysicsWorld::UpdateOverlaps() {
     };
     for (const TriggerPairs::Key& key : changes.exited) deliver(key, false);
     for (const TriggerPairs::Key& key : changes.entered) deliver(key, true);
+}
+
+void PhysicsWorld::KeepPairsOfSleepers(std::vector<TriggerPairs::Key>& found) const {
+    pairs_.ForEachKey([&found](const TriggerPairs::Key& key) {
+        const auto* trigger = static_cast<const Collider2D*>(ObjectTable::Resolve(key.first));
+        const auto* other = static_cast<const Collider2D*>(ObjectTable::Resolve(key.second));
+        if (!trigger || !other || !trigger->isActiveAndEnabled() || !other->isActiveAndEnabled()) return;
+        // The searches skipped: each trigger's own, and those of solids on bodies in the grid.
+        const bool searcherAsleep =
+            trigger->gameObject().asleep() || (trigger->inTriggerGrid_ && other->fixture_ && other->gameObject().asleep());
+        if (searcherAsleep) found.push_back(key);
+    });
 }
 
 void PhysicsWorld::Deliver(Collider2D& trigger, Collider2D& other, bool entering) {

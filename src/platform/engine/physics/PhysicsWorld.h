@@ -71,6 +71,9 @@ private:
     // triggers' grid.
     void FindStaticTriggerOverlaps(std::vector<TriggerPairs::Key>& found);
     void UpdateStaticTriggerGrid();
+    // The searches of colliders on sleeping objects (see ActiveRegion) are not made: their pairs
+    // stay as they were until they wake.
+    void KeepPairsOfSleepers(std::vector<TriggerPairs::Key>& found) const;
     void WeighTriggers(Rigidbody2D& body);
     // The set a trigger's shape is in: the moving triggers for one on a body.
     TriggerShapes& TriggersLike(const Collider2D& trigger);

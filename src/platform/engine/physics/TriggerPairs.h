@@ -27,6 +27,10 @@ public:
     void ScriptExit(const Key& key);
 
     [[nodiscard]] std::size_t size() const { return pairs_.size(); }
+    template <class Visit>
+    void ForEachKey(Visit&& visit) const {
+        for (const Pair& pair : pairs_) visit(pair.key);
+    }
 
 private:
     struct Pair {

@@ -58,6 +58,8 @@ void Renderer::Gather(Engine& engine) {
     hasCamera_ = false;
     std::uint32_t sequence = 0;
     engine.ForEachActiveObject([&](GameObject& object) {
+        // Asleep, it is more than a screen out of view.
+        if (object.asleep()) return true;
         if (!hasCamera_)
             if (const Camera* camera = object.GetComponent<Camera>(); camera && camera->enabled()) {
                 hasCamera_ = true;
@@ -92,6 +94,11 @@ void Renderer::DrawSprite(Image& target, const SpriteRenderer& renderer) {
         return;
     }
     const Vector2 at = view_.WorldToScreen(Flat(renderer.transform().position()));
+    // Whatever its pivot, the picture lies within its longer side of that point.
+    const float reach = static_cast<float>(std::max(frame->width(), frame->height())) * ScaleFor(frame->pixelsPerUnit());
+    if (at.x + reach < 0.f || at.y + reach < 0.f || at.x - reach > static_cast<float>(target.width()) ||
+        at.y - reach > static_cast<float>(target.height()))
+        return;
     // A negative scale mirrors the object (a character turning round), and its picture with it.
     const Vector3 scale = renderer.transform().lossyScale();
     drawer_.Draw(

@@ -25,6 +25,8 @@ public:
     }
 
     void LateUpdate() override;
+    // Far from the view nobody sees the frames go by.
+    bool MaySleep() const override { return true; }
 
     std::string currentStateName() const;
     int currentFrame() const { return frameIndex_; }

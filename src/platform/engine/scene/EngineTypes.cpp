@@ -1,6 +1,7 @@
 #include "platform/engine/scene/EngineTypes.h"
 
 #include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/core/StayAwake.h"
 #include "platform/engine/physics/BoxCollider2D.h"
 #include "platform/engine/physics/CircleCollider2D.h"
 #include "platform/engine/physics/Rigidbody2D.h"
@@ -17,6 +18,7 @@ void RegisterEngineTypes(ComponentRegistry& registry) {
     registry.Add<CircleCollider2D>("CircleCollider2D", "Collider2D");
     registry.Add<AudioSource>("AudioSource");
     registry.Add<TiledMap>("TiledMap");
+    registry.Add<StayAwake>("StayAwake");
 }
 
 }  // namespace engine

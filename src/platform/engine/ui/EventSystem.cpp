@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/engine/core/ActiveComponents.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/input/Input.h"
@@ -31,8 +32,9 @@ Selectable* SelectableOn(const GameObject& object) {
 EventSystem* EventSystem::Current() {
     Engine* engine = Engine::TryCurrent();
     if (!engine) return nullptr;
-    for (EventSystem* system : engine->FindObjectsOfType<EventSystem>())
-        if (system->enabled()) return system;
+    static ActiveComponents<EventSystem> systems;
+    for (const Ref<EventSystem>& ref : systems.Find(*engine))
+        if (EventSystem* system = ref.get(); system && system->enabled()) return system;
     return nullptr;
 }
 

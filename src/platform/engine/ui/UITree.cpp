@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/engine/core/ActiveComponents.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/ui/Canvas.h"
@@ -34,12 +35,14 @@ void WalkObject(GameObject& object, const UIElement& parent, const std::function
 }  // namespace
 
 void UITree::Walk(Engine& engine, Vector2 screenSize, const std::function<void(const UIElement&)>& visit) {
+    static ActiveComponents<Canvas> canvases;
     std::vector<std::pair<int, GameObject*>> roots;
-    engine.ForEachActiveObject([&](GameObject& object) {
-        if (const Canvas* canvas = object.GetComponent<Canvas>(); canvas && canvas->enabled() && !HasCanvasAbove(object))
-            roots.emplace_back(canvas->sortingOrder, &object);
-        return true;
-    });
+    for (const Ref<Canvas>& ref : canvases.Find(engine)) {
+        const Canvas* canvas = ref.get();
+        // The first canvas of each object, as a look-up by type finds it.
+        if (!canvas || !canvas->enabled() || canvas != canvas->gameObject().GetComponent<Canvas>()) continue;
+        if (!HasCanvasAbove(canvas->gameObject())) roots.emplace_back(canvas->sortingOrder, &canvas->gameObject());
+    }
     std::stable_sort(roots.begin(), roots.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     const UIElement screen{nullptr, {0.f, 0.f, screenSize.x, screenSize.y}, 1.f, true};
     for (const auto& [order, root] : roots) {

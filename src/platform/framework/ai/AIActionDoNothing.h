@@ -10,6 +10,8 @@ public:
     static void Reflect(auto& t) { AIAction::Reflect(t); }
 
     void PerformAction() override {}
+    // Doing nothing far away is the same as not being asked.
+    bool MaySleep() const override { return true; }
 };
 
 }  // namespace framework

@@ -41,6 +41,16 @@ void AIBrain::Update() {
     }
 }
 
+bool AIBrain::MaySleep() const {
+    const AIState* state = CurrentState();
+    if (!state) return true;
+    for (const engine::Ref<AIAction>& ref : state->Actions)
+        if (const AIAction* action = ref.get(); action && !action->MaySleep()) return false;
+    for (const AITransition& transition : state->Transitions)
+        if (const AIDecision* decision = transition.Decision.get(); decision && !decision->MaySleep()) return false;
+    return true;
+}
+
 void AIBrain::PerformActions() {
     for (const engine::Ref<AIAction>& ref : States.states[static_cast<std::size_t>(current_)].Actions)
         if (AIAction* action = ref.get()) action->PerformAction();
@@ -92,11 +102,12 @@ void AIBrain::EnterState(int index) {
 void AIBrain::ExitCurrentState() {
     if (current_ < 0) return;
     const AIState& state = States.states[static_cast<std::size_t>(current_)];
-    current_ = -1;
     for (const engine::Ref<AIAction>& ref : state.Actions)
         if (AIAction* action = ref.get()) action->OnExitState();
     for (const AITransition& transition : state.Transitions)
         if (AIDecision* decision = transition.Decision.get()) decision->OnExitState();
+    // Only once every exit has run: an exit that throws leaves the brain in the state it was in.
+    current_ = -1;
 }
 
 }  // namespace framework

@@ -61,6 +61,10 @@ public:
     // Counts the time in the state, then runs an action pass and a decision pass when theirs
     // are due. A decision pass stops at the first transition that changes the state.
     void Update() override;
+    // Only while every action and decision of its state may (Component::MaySleep): a brain
+    // whose state moves its character (a patrol) or counts time keeps thinking, so the character
+    // is where it would have been when the view comes near.
+    bool MaySleep() const override;
 
     // Leaves the current state and enters `newStateName`; the state already current is left
     // alone. An unknown name throws engine::EngineError and changes nothing.

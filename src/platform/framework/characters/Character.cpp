@@ -47,6 +47,11 @@ std::vector<CharacterAbility*> Character::ActiveAbilities() const {
     return active;
 }
 
+bool Character::MaySleep() const {
+    const PlatformerController* controller = _controller.get();
+    return CharacterType != CharacterTypes::Player && (!controller || controller->AtRest());
+}
+
 void Character::Update() {
     // Destruction waits for the end of the frame, so the abilities taken here live through it.
     const std::vector<CharacterAbility*> active = ActiveAbilities();
@@ -54,6 +59,10 @@ void Character::Update() {
     for (CharacterAbility* ability : active) ability->ProcessAbility();
     for (CharacterAbility* ability : active) ability->LateProcessAbility();
     UpdateAnimators();
+}
+
+void Character::AfterMove() {
+    for (CharacterAbility* ability : ActiveAbilities()) ability->AfterMoveProcessAbility();
 }
 
 void Character::UpdateAnimators() {

@@ -50,6 +50,8 @@ public:
     void Start() override;
     // Every frame: the abilities' early, normal and late passes, then UpdateAnimators.
     void Update() override;
+    // Any character but a player's (the view follows the player) while its controller may.
+    bool MaySleep() const override;
 
     // Called by Awake. The default binds the controller, the animator, the health and the
     // abilities of this object and registers the character's own animator parameters
@@ -58,6 +60,9 @@ public:
     // Called every frame after the abilities' passes. The default sets the character's own
     // parameters, then calls each enabled and initialized ability's UpdateAnimator.
     virtual void UpdateAnimators();
+    // Called by the controller each frame once it has moved the character: every enabled and
+    // initialized ability's AfterMoveProcessAbility.
+    void AfterMove();
     // Called when the character dies. The default calls every ability's ResetAbility.
     virtual void Reset();
     // Puts a dead (or living) character back in play at `position`: activates its object,

@@ -56,6 +56,9 @@ public:
     virtual void ProcessAbility() {}
     // Called by the character every frame after every ProcessAbility; the default does nothing.
     virtual void LateProcessAbility() {}
+    // Called by the character each frame once its controller has moved it (Character::AfterMove);
+    // the default does nothing. What corrects the place the move reached belongs here.
+    virtual void AfterMoveProcessAbility() {}
     // Called by the character every frame after the passes, while it has an animator; the
     // default sets nothing.
     virtual void UpdateAnimator() {}

@@ -9,7 +9,7 @@ namespace framework {
 
 using Conditions = CharacterStates::CharacterConditions;
 
-void CharacterLevelBounds::LateProcessAbility() {
+void CharacterLevelBounds::AfterMoveProcessAbility() {
     const LevelManager* level = LevelManager::Instance();
     Character* character = _character.get();
     PlatformerController* controller = _controller.get();

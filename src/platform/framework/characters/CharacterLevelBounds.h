@@ -32,9 +32,10 @@ public:
         t.Field("BounceUpSpeed", &CharacterLevelBounds::BounceUpSpeed, engine::Within(engine::kMaxSpeed));
     }
 
-    // Every frame, after the other abilities: applies the behaviour of each edge the
-    // character's box has crossed. Nothing without a level manager or for a dead character.
-    void LateProcessAbility() override;
+    // Every frame, once the controller has moved the character: applies the behaviour of each
+    // edge the character's box has crossed, so a character held at an edge ends each frame on it.
+    // Nothing without a level manager or for a dead character.
+    void AfterMoveProcessAbility() override;
 
 private:
     // `side`: -1 for the lower edge of an axis, +1 for the upper; `overshoot`: how far past it.

@@ -120,7 +120,17 @@ void PlatformerController::CarryWithPlatform() {
     transform().Translate({moved.x, moved.y, 0.f});
 }
 
+bool PlatformerController::MaySleep() const {
+    const Character* character = character_.get();
+    return character && character->CharacterType != Character::CharacterTypes::Player && AtRest();
+}
+
 void PlatformerController::LateUpdate() {
+    Move();
+    if (Character* character = character_.get()) character->AfterMove();
+}
+
+void PlatformerController::Move() {
     const float dt = engine::Time::deltaTime();
     if (dt <= 0.f) return;
     const Character* character = character_.get();

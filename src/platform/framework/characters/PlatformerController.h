@@ -61,8 +61,13 @@ public:
 
     // Binds the Character of this object (may be empty) and records the collider's size.
     void Awake() override;
-    // The move of this frame.
+    // The move of this frame, then the character's after-move pass (Character::AfterMove).
     void LateUpdate() override;
+    // While its character (not a player's) stands still on the ground: a moving or falling one
+    // must arrive where it would have. A controller without a character keeps moving its object.
+    bool MaySleep() const override;
+    // Standing on the ground, with no speed, on nothing that moves.
+    bool AtRest() const { return Speed == engine::Vector2{} && State.IsGrounded && !State.IsOnMovingPlatform; }
 
     void SetForce(engine::Vector2 force) { Speed = force; }
     void SetHorizontalForce(float x) { Speed.x = x; }
@@ -93,6 +98,7 @@ private:
         engine::GameObject* object = nullptr;
     };
 
+    void Move();
     void CarryWithPlatform();
     // How far the box may move sideways (`direction` ±1) before a wall stops it; walkable slopes
     // do not stop it.

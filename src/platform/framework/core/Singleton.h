@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/engine/core/Component.h"
@@ -13,15 +14,16 @@ namespace framework {
 // A single-instance component bound to its scene: the instance registers itself when it wakes
 // and is reached from anywhere through Instance(). An instance that has not woken yet (an object
 // later in the scene file, while the scene loads) is found among the loaded objects; nullptr
-// when there is none.
+// when there is none; a miss is remembered until the scenes' objects change.
 template <class T>
 class Singleton : public engine::Behaviour {
 public:
     static T* Instance() {
         if (T* registered = instance_.get()) return registered;
         engine::Engine* engine = engine::Engine::TryCurrent();
-        if (!engine) return nullptr;
+        if (!engine || missedAt_ == engine::GameObject::treeGeneration()) return nullptr;
         instance_ = FindLoadedInstance<T>(*engine);
+        if (!instance_) missedAt_ = engine::GameObject::treeGeneration();
         return instance_.get();
     }
     static bool HasInstance() { return Instance() != nullptr; }
@@ -31,6 +33,8 @@ public:
 
 private:
     static inline engine::Ref<T> instance_;
+    // The tree generation of the last search that found nothing; none yet at the maximum.
+    static inline std::uint64_t missedAt_ = ~std::uint64_t{0};
 };
 
 // A single instance that survives scene loads: the first one moves to the persistent scene; a

@@ -62,6 +62,8 @@ public:
     // Colliding again for each body still inside whose health can be hurt again, at most once a
     // frame.
     void Update() override;
+    // Only while nothing is inside to be hurt again.
+    bool MaySleep() const override { return inside_.empty(); }
     // Forgets the bodies inside: their exits are not reported to a disabled area.
     void OnDisable() override;
 

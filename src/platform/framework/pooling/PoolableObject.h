@@ -31,6 +31,8 @@ public:
     void OnEnable() override;
     // Counts the life time down; at its end the object goes back to its pool.
     void Update() override;
+    // Only while no life time counts down.
+    bool MaySleep() const override { return LifeTime <= 0.f; }
 
 private:
     float lifeTimeLeft_ = 0.f;

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Errors.h"
+#include "platform/engine/core/Log.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/framework/FrameworkTypes.h"
@@ -21,14 +23,16 @@ using Journal = std::vector<std::string>;
 class JournalAction : public AIAction {
 public:
     Journal* journal = nullptr;
+    bool failExit = false;
     void PerformAction() override { journal->push_back(Label + ".perform"); }
     void OnEnterState() override {
         AIAction::OnEnterState();
         journal->push_back(Label + ".enter");
     }
     void OnExitState() override {
-        AIAction::OnExitState();
         journal->push_back(Label + ".exit");
+        if (failExit) throw engine::EngineError(Label + " cannot leave");
+        AIAction::OnExitState();
     }
 };
 
@@ -154,6 +158,27 @@ TEST_F(AIBrainTest, ResetBrainLeavesTheCurrentStateAndEntersTheFirstAgain) {
     brain->ResetBrain();
     EXPECT_EQ(journal, (Journal{"run.exit", "lost.exit", "walk.enter", "look.enter", "spotted.enter", "tired.enter"}));
     EXPECT_EQ(brain->CurrentStateName(), "Patrol");
+}
+
+TEST_F(AIBrainTest, AnExitThatFailsLeavesTheBrainInTheStateItWasIn) {
+    const engine::LogCapture log;
+    Frames(1);
+    look->failExit = true;
+    journal.clear();
+    for (auto leave : {+[](AIBrain& b) { b.TransitionToState("Chase"); }, +[](AIBrain& b) { b.ResetBrain(); }}) {
+        EXPECT_THROW(leave(*brain), engine::EngineError);
+        EXPECT_EQ(brain->CurrentStateName(), "Patrol");
+        EXPECT_EQ(Count("run.enter"), 0);
+    }
+    // A failure inside the frame is logged by the step guard; the brain goes on thinking in its state.
+    spotted->answer = true;
+    journal.clear();
+    Frames(1);
+    EXPECT_EQ(brain->CurrentStateName(), "Patrol");
+    EXPECT_EQ(Count("walk.perform"), 1);
+    look->failExit = false;
+    Frames(1);
+    EXPECT_EQ(brain->CurrentStateName(), "Chase");
 }
 
 // Brains read from scene data: the state names are checked as the file loads.
