@@ -1,11 +1,11 @@
-#include "ai/AIActionSetNewFlySpeedNode.h"
+#include "ai/AIActionSetNewFlightSpeedNode.h"
 
 #include "ai/AIActionSetNewFlightSpeed.h"
 #include "platform/engine/core/GameObject.h"
 
 namespace brontovex {
 
-framework::AIAction& AIActionSetNewFlySpeedNode::AddActionComponent(engine::GameObject& object) const {
+framework::AIAction& AIActionSetNewFlightSpeedNode::AddActionComponent(engine::GameObject& object) const {
     auto& action = object.AddComponent<AIActionSetNewFlightSpeed>();
     action.Label = label;
     action.newSpeed = 8.f;

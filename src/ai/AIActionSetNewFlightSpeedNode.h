@@ -5,7 +5,7 @@
 namespace brontovex {
 
 // Adds an AIActionSetNewFlightSpeed with the node's label and a new flight speed of 8.
-class AIActionSetNewFlySpeedNode final : public aigraph::AIActionNode {
+class AIActionSetNewFlightSpeedNode final : public aigraph::AIActionNode {
 public:
     framework::AIAction& AddActionComponent(engine::GameObject& object) const override;
 };

@@ -20,7 +20,7 @@
 #include "ai/AIActionRunLeftNode.h"
 #include "ai/AIActionRunTowardsTarget.h"
 #include "ai/AIActionSetNewFlightSpeed.h"
-#include "ai/AIActionSetNewFlySpeedNode.h"
+#include "ai/AIActionSetNewFlightSpeedNode.h"
 #include "ai/AIActionSpawnEnemies.h"
 #include "ai/AIActionSpawnEnemiesNode.h"
 #include "ai/AIActionStopChasing.h"
@@ -67,7 +67,7 @@ void RegisterAINodes(aigraph::NodeRegistry& registry) {
     registry.Add<AIActionFlyLeftNode>("AIActionFlyLeftNode");
     registry.Add<AIActionMoveTowardsTargetForceAssignTargetNode>("AIActionMoveTowardsTargetForceAssignTargetNode");
     registry.Add<AIActionRunLeftNode>("AIActionRunLeftNode");
-    registry.Add<AIActionSetNewFlySpeedNode>("AIActionSetNewFlySpeedNode");
+    registry.Add<AIActionSetNewFlightSpeedNode>("AIActionSetNewFlightSpeedNode");
     registry.Add<AIActionDisableAndResetNode>("AIActionDisableAndResetNode");
     registry.Add<AIActionForceAbilityNode>("AIActionForceAbilityNode");
     registry.Add<AIActionRainFireballsNode>("AIActionRainFireballsNode");

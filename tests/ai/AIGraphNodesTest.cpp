@@ -40,7 +40,7 @@ TEST_F(AIGraphNodesTest, EachGameNodeAddsItsActionWithItsLabelAndItsOwnSettingsO
       "nodes": [ { "id": "run", "type": "AIActionRunLeftNode", "label": "run" },
                  { "id": "fly", "type": "AIActionFlyLeftNode", "label": "fly" },
                  { "id": "chase", "type": "AIActionMoveTowardsTargetForceAssignTargetNode", "label": "chase" },
-                 { "id": "speed", "type": "AIActionSetNewFlySpeedNode", "label": "speed" } ],
+                 { "id": "speed", "type": "AIActionSetNewFlightSpeedNode", "label": "speed" } ],
       "states": [ { "name": "All", "actions": [ "run", "fly", "chase", "speed" ] } ] })");
     engine::GameObject& enemy = engine.CreateObject("Enemy");
     const framework::AIStateList states = aigraph::AIGraphLoader::Load(file, engine)->Build(enemy);
@@ -123,7 +123,7 @@ TEST_F(AIGraphNodesTest, TheDelayAndTimeLimitNodesTakeTheirFieldsFromTheGraph) {
 
 TEST_F(AIGraphNodesTest, TheGameNodesTakeNoFieldsOfTheirOwn) {
     const auto file = folder.Write("speed.json", R"({ "entry": "S",
-      "nodes": [ { "id": "speed", "type": "AIActionSetNewFlySpeedNode", "fields": { "newSpeed": 3 } } ],
+      "nodes": [ { "id": "speed", "type": "AIActionSetNewFlightSpeedNode", "fields": { "newSpeed": 3 } } ],
       "states": [ { "name": "S", "actions": [ "speed" ] } ] })");
     EXPECT_THROW(aigraph::AIGraphLoader::Load(file, engine), engine::SceneDataError);
 }

@@ -25,4 +25,10 @@ const NodeDescriptor* NodeRegistry::Find(std::string_view name) const {
     return it == byName_.end() ? nullptr : it->second.get();
 }
 
+std::vector<const NodeDescriptor*> NodeRegistry::All() const {
+    std::vector<const NodeDescriptor*> all;
+    for (const auto& [name, descriptor] : byName_) all.push_back(descriptor.get());
+    return all;
+}
+
 }  // namespace aigraph

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <vector>
 
 #include "platform/engine/scene/TypeBuilder.h"
 #include "platform/packages/aigraph/AIActionNode.h"
@@ -59,6 +60,8 @@ public:
     }
 
     const NodeDescriptor* Find(std::string_view name) const;
+    // Every registered node type, in name order (for tools that list them).
+    std::vector<const NodeDescriptor*> All() const;
 
 private:
     const NodeDescriptor& Store(std::unique_ptr<NodeDescriptor> descriptor);
