@@ -7,14 +7,14 @@
 // level-complete or win screen pauses the game) the level is loaded again, untimed, so every part
 // of the level is in the figure.
 //
+// BM_FinalFightBusiestFrame times the final fight from the first frame of its replay in which the
+// T-Rex, a fireball of the rain and an enemy of the waves are all in play, for a second of frames,
+// then loads it again (untimed) and plays back to that moment.
+//
 // BM_LongLevelFrame/N: level 1 copied N times along x, with its raptors, stars and arena, loaded
 // straight and played with the hero idle at its start; what a frame costs should not grow with
 // the length of the level. Counters: the load, the frame's simulation and drawing apart, and the
 // process's peak resident memory (run one length per process to read that one's peak).
-//
-// BM_FinalFightBusiestFrame times the final fight from the first frame of its replay in which the
-// T-Rex, a fireball of the rain and an enemy of the waves are all in play, for a second of frames,
-// then loads it again (untimed) and plays back to that moment.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -164,6 +164,19 @@ void BM_FinalFightBusiestFrame(benchmark::State& state, bool draw) {
     }
 }
 
+const bool kRegistered = [] {
+    std::ifstream in(engine::Application::assetsRoot() / "levels.json");
+    const nlohmann::json table = nlohmann::json::parse(in);
+    for (const nlohmann::json& level : table.at("levels")) {
+        const std::string name = std::filesystem::path(level.at("file").get<std::string>()).stem().string();
+        benchmark::RegisterBenchmark(("BM_LevelFrame/" + name).c_str(), BM_LevelFrame, name, true)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("BM_LevelSimulation/" + name).c_str(), BM_LevelFrame, name, false)->Unit(benchmark::kMicrosecond);
+    }
+    benchmark::RegisterBenchmark("BM_FinalFightBusiestFrame", BM_FinalFightBusiestFrame, true)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_FinalFightBusiestSimulation", BM_FinalFightBusiestFrame, false)->Unit(benchmark::kMicrosecond);
+    return true;
+}();
+
 nlohmann::json ReadJson(const std::filesystem::path& file) {
     std::ifstream in(file);
     return nlohmann::json::parse(in);
@@ -261,18 +274,5 @@ void BM_LongLevelFrame(benchmark::State& state) {
     engine::Application::ClearPersistentDataPathOverride();
 }
 BENCHMARK(BM_LongLevelFrame)->Arg(1)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMicrosecond);
-
-const bool kRegistered = [] {
-    std::ifstream in(engine::Application::assetsRoot() / "levels.json");
-    const nlohmann::json table = nlohmann::json::parse(in);
-    for (const nlohmann::json& level : table.at("levels")) {
-        const std::string name = std::filesystem::path(level.at("file").get<std::string>()).stem().string();
-        benchmark::RegisterBenchmark(("BM_LevelFrame/" + name).c_str(), BM_LevelFrame, name, true)->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("BM_LevelSimulation/" + name).c_str(), BM_LevelFrame, name, false)->Unit(benchmark::kMicrosecond);
-    }
-    benchmark::RegisterBenchmark("BM_FinalFightBusiestFrame", BM_FinalFightBusiestFrame, true)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("BM_FinalFightBusiestSimulation", BM_FinalFightBusiestFrame, false)->Unit(benchmark::kMicrosecond);
-    return true;
-}();
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <CLI/CLI.hpp>
 #include <ostream>
+#include <span>
+
+#include "TiledProject.h"
+#include "TypeCatalog.h"
 
 #include "game/GameTypes.h"
 #include "platform/engine/core/Application.h"
@@ -13,6 +17,8 @@
 #include "platform/engine/scene/SceneDataError.h"
 #include "platform/engine/scene/TiledMap.h"
 #include "platform/engine/scene/TiledMapLoader.h"
+#include "platform/framework/save/AtomicFileWriter.h"
+#include "platform/framework/save/SaveFileError.h"
 
 namespace brontovex {
 
@@ -42,11 +48,30 @@ Json DumpObject(const engine::GameObject& object, engine::Engine& engine) {
             {"children", children}};
 }
 
-int Dump(const std::string& map, const std::string& assets, std::ostream& out, std::ostream& err) {
-    engine::Log::SetSink([&err](engine::LogLevel, std::string_view text) { err << text << '\n'; });
-    engine::Engine engine(
+// Sends the engine log to a stream while a command runs, and gives the log its former sink back.
+class LogToStream {
+public:
+    explicit LogToStream(std::ostream& stream)
+        : previous_(engine::Log::SetSink([&stream](engine::LogLevel, std::string_view text) { stream << text << '\n'; })) {}
+    ~LogToStream() { engine::Log::SetSink(std::move(previous_)); }
+    LogToStream(const LogToStream&) = delete;
+    LogToStream& operator=(const LogToStream&) = delete;
+
+private:
+    engine::Log::Sink previous_;
+};
+
+// An engine with every game type, on the given assets folder (or the game's own).
+std::unique_ptr<engine::Engine> ToolEngine(const std::string& assets) {
+    auto engine = std::make_unique<engine::Engine>(
         engine::EngineOptions{.assetsRoot = assets.empty() ? engine::Application::assetsRoot() : std::filesystem::path(assets)});
-    RegisterAllTypes(engine.registry());
+    RegisterAllTypes(engine->registry());
+    return engine;
+}
+
+int Dump(const std::string& map, const std::string& assets, std::ostream& out, std::ostream& err) {
+    const std::unique_ptr<engine::Engine> tool = ToolEngine(assets);
+    engine::Engine& engine = *tool;
     engine::GameObject root("Map");
     engine::TiledMap& placed = root.AddComponent<engine::TiledMap>();
     placed.map = map;
@@ -67,15 +92,46 @@ int Dump(const std::string& map, const std::string& assets, std::ostream& out, s
     return 0;
 }
 
+int Types(bool json, std::ostream& out) {
+    const std::unique_ptr<engine::Engine> engine = ToolEngine({});
+    const Json catalog = TypeCatalog(engine->registry(), aigraph::NodeRegistry::Shared());
+    if (json) out << catalog.dump(1) << '\n';
+    else PrintTypeCatalog(catalog, out);
+    return 0;
+}
+
+// Replaces OUT in one step, so a failure leaves OUT as it was.
+int WriteTiledProject(const std::string& target, const std::string& assets, std::ostream& out, std::ostream& err) {
+    const std::unique_ptr<engine::Engine> engine = ToolEngine(assets);
+    try {
+        const std::string text = TiledProjectText(*engine);
+        framework::AtomicFileWriter().Write(target, std::as_bytes(std::span(text)));
+    } catch (const engine::SceneDataError& e) {
+        err << e.what() << '\n';
+        return 1;
+    } catch (const framework::SaveFileError& e) {
+        err << "brontovex-map: " << e.what() << '\n';
+        return 1;
+    }
+    out << "wrote " << target << '\n';
+    return 0;
+}
+
 }  // namespace
 
 int MapTool::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    CLI::App app("Prints what the game builds from a Tiled map.", "brontovex-map");
+    CLI::App app("The designers' map tool: what the game builds from a Tiled map, and the types a map may use.", "brontovex-map");
     app.require_subcommand(1);
-    std::string map, assets;
+    std::string map, assets, projectFile;
+    bool json = false;
     CLI::App* dump = app.add_subcommand("dump", "Print the objects and colliders MAP expands into, as JSON.");
     dump->add_option("MAP", map, "the map, relative to the assets folder (maps/level1.tmj)")->required();
     dump->add_option("--assets", assets, "the assets folder (default: the game's own)");
+    CLI::App* types = app.add_subcommand("types", "List every component type and AI graph node type with its editor fields.");
+    types->add_flag("--json", json, "print the list as JSON");
+    CLI::App* project = app.add_subcommand("tiled-project", "Write the Tiled project whose object classes are the prefabs.");
+    project->add_option("OUT", projectFile, "the project file to write (assets/maps/brontovex.tiled-project)")->required();
+    project->add_option("--assets", assets, "the assets folder whose prefabs it lists (default: the game's own)");
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {
         app.parse(reversed);
@@ -86,6 +142,9 @@ int MapTool::Run(const std::vector<std::string>& args, std::ostream& out, std::o
         err << "brontovex-map: " << e.what() << '\n';
         return 2;
     }
+    const LogToStream logging(err);
+    if (types->parsed()) return Types(json, out);
+    if (project->parsed()) return WriteTiledProject(projectFile, assets, out, err);
     return Dump(map, assets, out, err);
 }
 

@@ -4,9 +4,11 @@
 
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
 
+#include "platform/engine/core/EngineLimits.h"
+#include "platform/engine/core/JsonFile.h"
+#include "platform/engine/core/RegularFile.h"
 #include "platform/framework/save/SaveFileError.h"
 #include "progress/SaveFileJson.h"
 #include "progress/SaveJsonError.h"
@@ -37,9 +39,9 @@ std::string Describe(const SaveRecord& record) {
 SaveRecord ParseRecord(const std::string& text, const std::string& source) {
     nlohmann::ordered_json json;
     try {
-        json = nlohmann::ordered_json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw SaveJsonError(source + ": not JSON: " + e.what());
+        json = engine::JsonFile::ParseOrdered(text, source);
+    } catch (const engine::JsonFileError& e) {
+        throw SaveJsonError(e.what());
     }
     try {
         return SaveFileJson::FromJson(json);
@@ -49,10 +51,19 @@ SaveRecord ParseRecord(const std::string& text, const std::string& source) {
 }
 
 std::string ReadInput(const std::string& input, std::istream& in) {
-    if (input == kStandardInput) return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    std::ifstream file(input, std::ios::binary);
-    if (!file) throw SaveJsonError(input + ": cannot be opened for reading");
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (input == kStandardInput) {
+        // One byte over the limit is enough for JsonFile to refuse the text as too large.
+        std::string text;
+        char chunk[1 << 16];
+        while (text.size() <= engine::kMaxJsonFileBytes && in.read(chunk, sizeof chunk).gcount() > 0)
+            text.append(chunk, static_cast<std::size_t>(in.gcount()));
+        return text;
+    }
+    try {
+        return engine::RegularFile::Read(input, engine::kMaxJsonFileBytes);
+    } catch (const engine::FileReadError& e) {
+        throw SaveJsonError(e.what());
+    }
 }
 
 struct Options {

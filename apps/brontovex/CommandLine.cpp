@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "platform/engine/input/InputBindings.h"
 #include "platform/engine/rendering/Renderer.h"
 
 namespace brontovex {
@@ -63,6 +64,8 @@ InjectedKey ParseInjectedKey(const std::string& text) {
     } catch (const std::exception&) {
         throw CLI::ValidationError("--inject-key", "'" + text + "' is not KEY:FROM-TO (frames, FROM <= TO)");
     }
+    if (!engine::InputBindings::IsKnownKey(key.key))
+        throw CLI::ValidationError("--inject-key", "'" + key.key + "' is not a key name (Left, Space, A, Left Shift, ...)");
     return key;
 }
 
@@ -104,11 +107,12 @@ std::optional<int> ParseCommandLine(const std::vector<std::string>& args, Comman
         "--data-dir", dataDir,
         "Folder of saves and settings (default: $BRONTOVEX_DATA_DIR, else $XDG_DATA_HOME/brontovex, else ~/.local/share/brontovex)");
     playCommand->add_option("--scene", scene, "Scene file to play instead of the first scene of the scene list");
-    playCommand
-        ->add_option("--frames", frames,
-                     "Frames to run at 60 a second, then quit; 0: until the window closes (headless: 300, with --watch: until stopped)")
-        ->check(WholeNumberIn(0, 100'000'000))
-        ->capture_default_str();
+    const CLI::Option* framesOption =
+        playCommand
+            ->add_option("--frames", frames,
+                         "Frames to run at 60 a second, then quit; 0: until the window closes (headless: 300, with --watch: until stopped)")
+            ->check(WholeNumberIn(0, 100'000'000))
+            ->capture_default_str();
     playCommand->add_flag("--headless", play.headless, "Run without a window, as fast as possible (chosen when no display opens)");
     playCommand->add_option("--png", pngDir, "Headless: write frames as PNG files into this folder");
     playCommand->add_option("--png-every", pngEvery, "Headless: write every K-th frame")
@@ -134,7 +138,12 @@ std::optional<int> ParseCommandLine(const std::vector<std::string>& args, Comman
     playCommand->add_option(
         "--inject-touch", injectedTouches,
         "Hold a finger on framebuffer pixel X,Y from frame FROM to frame TO, as X,Y:FROM-TO (repeatable; for automated checks)");
-    for (const char* name : {"--ads-game-id", "--ads-ready-after", "--ads-video-seconds", "--ads-results"})
+    std::string touchControls = "auto";
+    playCommand
+        ->add_option("--touch-controls", touchControls, "The on-screen controls: auto (shown while the screen is touched), on or off")
+        ->check(CLI::IsMember({"auto", "on", "off"}))
+        ->capture_default_str();
+    for (const char* name : {"--ads-game-id", "--ads-ready-after", "--ads-video-seconds", "--ads-result-seconds", "--ads-results"})
         playCommand->add_option_function<std::string>(
             name, [&ads, name](const std::string& v) { ads[name] = v; }, std::string("Simulated advertising: ") + AdsRunOptions::Usage);
 
@@ -145,6 +154,9 @@ std::optional<int> ParseCommandLine(const std::vector<std::string>& args, Comman
     CLI::App* simCommand = app.add_subcommand(
         "sim", "Run a scenario (or a replay file) headless; exit 0, 1 when an expectation failed, 2 when the file is invalid");
     simCommand->add_option("FILE", options.sim.file, "Scenario JSON file, or a replay file written by play --record")->required();
+    std::string simDataDir;
+    simCommand->add_option("--data-dir", simDataDir,
+                           "Folder of saves and settings (default: the scenario's \"dataDir\", else a fresh temporary folder)");
     simCommand->add_flag("--dump-tree", options.sim.dumpTree,
                          "After the last frame, print the running scene's object tree as JSON: {\"frame\":F,\"tree\":...}");
 
@@ -161,6 +173,9 @@ std::optional<int> ParseCommandLine(const std::vector<std::string>& args, Comman
         play.pngEvery = std::stol(pngEvery);
         play.seed = std::stoull(seed);
         if (!dataDir.empty()) play.dataDir = dataDir;
+        if (touchControls == "on") play.touchControls = TouchControlsMode::On;
+        else if (touchControls == "off") play.touchControls = TouchControlsMode::Off;
+        if (!simDataDir.empty()) options.sim.dataDir = simDataDir;
         if (!scene.empty()) play.scene = scene;
         if (!pngDir.empty()) play.pngDir = pngDir;
         if (!contactSheet.empty()) play.contactSheet = contactSheet;
@@ -168,6 +183,8 @@ std::optional<int> ParseCommandLine(const std::vector<std::string>& args, Comman
         if (!record.empty()) play.record = record;
         if (!replay.empty()) play.replay = replay;
         if (play.record && play.replay) throw CLI::ValidationError("--record", "cannot be combined with --replay");
+        if (play.replay && framesOption->count() > 0)
+            throw CLI::ValidationError("--frames", "cannot be combined with --replay, which plays every frame it recorded");
         // A reload starts the scene again, which a recorded run could not reproduce.
         if (play.watch && (play.record || play.replay))
             throw CLI::ValidationError("--watch", "cannot be combined with --record or --replay");
@@ -177,7 +194,8 @@ std::optional<int> ParseCommandLine(const std::vector<std::string>& args, Comman
             try {
                 play.ads.Take(name, value);
             } catch (const std::invalid_argument& e) {
-                throw CLI::ValidationError(name, e.what());
+                // The message names the option already.
+                throw CLI::ValidationError(e.what());
             }
         }
     } catch (const CLI::ParseError& e) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ads/AdsRunOptions.h"
+#include "flow/TouchControls.h"
 
 namespace brontovex {
 
@@ -50,10 +51,14 @@ struct PlayOptions {
     std::vector<InjectedKey> injectedKeys;
     std::vector<InjectedTouch> injectedTouches;
     AdsRunOptions ads;
+    // The on-screen controls forced on or off; nullopt: shown while the screen is touched.
+    std::optional<TouchControlsMode> touchControls;
 };
 
 struct SimOptions {
     std::filesystem::path file;
+    // Saves and settings; without it a scenario's own "dataDir", else a fresh temporary folder.
+    std::optional<std::filesystem::path> dataDir;
     // Print the running scene's object tree as JSON after the last frame.
     bool dumpTree = false;
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "PlaySession.h"
+#include "SavingNotice.h"
 #include "game/DebugOverlay.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/debug/DebugDraw.h"
@@ -12,6 +13,7 @@
 #include "platform/engine/rendering/Renderer.h"
 #include "platform/engine/rendering/Screenshots.h"
 #include "platform/engine/scene/ObjectTreeJson.h"
+#include "platform/framework/save/SavingState.h"
 
 namespace brontovex {
 
@@ -71,6 +73,7 @@ const engine::Image& DesignerTools::Render(PlaySession& session) {
     graph_.Add(simulationSeconds_, SecondsSince(start));
     simulationSeconds_ = 0.0;
     if (!font_) return frame_;
+    SavingNotice::Draw(frame_, *font_, framework::SavingState::PlayerNotice());
     engine::PixelText text(*font_);
     if (engine::DebugDraw::Enabled()) graph_.Draw(frame_, text);
     if (!reload_.error().empty()) DrawBanner(frame_, reload_.error(), engine::PackRgba(120, 0, 0, 210));

@@ -47,6 +47,7 @@ int RunHeadless(const PlayOptions& options, std::ostream& out, std::ostream& err
         if (options.dataDir) engine::Application::SetPersistentDataPath(*options.dataDir);
         engine::DebugDraw::SetEnabled(options.debugDraw);
         options.ads.Apply();
+        TouchControlsSwitch::SetPlayerMode(options.touchControls);
         const engine::InputBindings bindings = LoadDataFolderBindings(err);
         auto session = std::make_unique<PlaySession>(seed, scene);
         DesignerTools tools(options.watch, session->engine().assetsRoot(), out);

@@ -1,14 +1,18 @@
 #include "PlaySession.h"
 
 #include <bit>
+#include <map>
+#include <memory>
 #include <stdexcept>
 #include <string_view>
 
 #include "game/GameTypes.h"
+#include "platform/engine/core/Application.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/scene/SceneList.h"
 #include "platform/engine/scene/SceneManager.h"
+#include "platform/framework/save/DataFolderLock.h"
 
 namespace brontovex {
 
@@ -32,10 +36,19 @@ private:
     std::uint64_t hash_ = 14695981039346656037ull;
 };
 
+// The data folder is locked by the run's first session until the program ends; the sessions
+// after it (a reload) play under the same lock.
+void HoldDataFolder() {
+    static std::map<std::filesystem::path, std::unique_ptr<framework::DataFolderLock>> held;
+    const std::filesystem::path folder = engine::Application::persistentDataPath();
+    if (!held.contains(folder)) held.emplace(folder, std::make_unique<framework::DataFolderLock>(folder));
+}
+
 }  // namespace
 
 PlaySession::PlaySession(std::uint64_t seed, const std::optional<std::filesystem::path>& scene)
     : seed_(seed), engine_(engine::EngineOptions{seed}), renderer_(engine_.assetsRoot()) {
+    HoldDataFolder();
     RegisterAllTypes(engine_.registry());
     engine::Input::Reset();
     if (scene) engine_.scenes().LoadSceneFile(*scene);

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/core/JsonFile.h"
 #include "platform/engine/rendering/Renderer.h"
 
 namespace brontovex {
@@ -33,18 +34,25 @@ void Replay::Save(const std::filesystem::path& file) const {
 }
 
 bool Replay::IsReplayFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    const Json data = Json::parse(in, nullptr, false);
-    return !data.is_discarded() && data.is_object() && data.value("format", Json()) == kFormat;
+    Json data;
+    try {
+        data = engine::JsonFile::Read(file);
+    } catch (const engine::JsonFileError&) {
+        return false;
+    }
+    return data.is_object() && data.value("format", Json()) == kFormat;
 }
 
 Replay Replay::Load(const std::filesystem::path& file) {
     const std::string where = file.string();
     auto fail = [&](const std::string& message) -> void { throw std::runtime_error(where + ": " + message); };
-    std::ifstream in(file);
-    if (!in) fail("cannot open the replay");
-    const Json data = Json::parse(in, nullptr, false);
-    if (data.is_discarded() || !data.is_object() || data.value("format", Json()) != kFormat) fail("not a replay file");
+    Json data;
+    try {
+        data = engine::JsonFile::Read(file);
+    } catch (const engine::JsonFileError& e) {
+        throw std::runtime_error(e.what());
+    }
+    if (!data.is_object() || data.value("format", Json()) != kFormat) fail("not a replay file");
     Replay replay;
     if (!data.contains("version") || !data["version"].is_string()) fail("version: expected a string");
     replay.version = data["version"].get<std::string>();

@@ -2,15 +2,17 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <iomanip>
+#include <limits>
 #include <map>
 #include <ostream>
-#include <set>
 #include <utility>
 
 #include "AudioDevice.h"
 #include "DataFolderBindings.h"
 #include "DesignerTools.h"
+#include "DeviceInput.h"
 #include "FixedStepClock.h"
 #include "Letterbox.h"
 #include "PlayRun.h"
@@ -47,6 +49,13 @@ void PushKey(const std::string& name, bool down) {
     event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
     event.key.keysym.scancode = SDL_GetScancodeFromName(name.c_str());
     SDL_PushEvent(&event);
+}
+
+// A display server to open a window on, or a video driver the environment chose.
+bool HasDisplay() {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+        if (const char* value = std::getenv(variable); value && *value) return true;
+    return false;
 }
 
 class Window {
@@ -127,12 +136,9 @@ public:
             controllers_.erase(found);
         }
     }
-    void ReadControllers(engine::RawInput& raw) const {
+    // Buttons come as events (DeviceInput keeps their taps); the sticks and triggers are read here.
+    void ReadControllerAxes(engine::RawInput& raw) const {
         for (const auto& [id, c] : controllers_) {
-            for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b)
-                if (SDL_GameControllerGetButton(c, static_cast<SDL_GameControllerButton>(b)))
-                    if (const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(b)))
-                        raw.buttons.insert(name);
             for (int a = 0; a < SDL_CONTROLLER_AXIS_MAX; ++a)
                 if (const char* name = SDL_GameControllerGetStringForAxis(static_cast<SDL_GameControllerAxis>(a)))
                     raw.axes[name] += static_cast<float>(SDL_GameControllerGetAxis(c, static_cast<SDL_GameControllerAxis>(a))) / 32767.f;
@@ -151,6 +157,11 @@ private:
 
 int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
     if (options.headless) return RunHeadless(options, out, err);
+    // SDL would open its invisible offscreen window instead, in real time and drawing nothing.
+    if (!HasDisplay()) {
+        err << "brontovex: no display; playing headless\n";
+        return RunHeadless(options, out, err);
+    }
     auto window = std::make_unique<Window>();
     if (!window->Open(options.fullscreen, options.vsync)) {
         err << "brontovex: no window (" << SDL_GetError() << "); playing headless\n";
@@ -168,6 +179,7 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
         if (options.dataDir) engine::Application::SetPersistentDataPath(*options.dataDir);
         engine::DebugDraw::SetEnabled(options.debugDraw);
         options.ads.Apply();
+        TouchControlsSwitch::SetPlayerMode(options.touchControls);
         const engine::InputBindings bindings = LoadDataFolderBindings(err);
         auto session = std::make_unique<PlaySession>(seed, scene);
         // A recorded or replayed run must stay one run from its start.
@@ -178,11 +190,15 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
         AudioDevice speakers(err);
         engine::AudioOutput sound([&speakers](std::span<const float> samples) { speakers.Queue(samples); });
         FixedStepClock clock;
-        std::set<std::string> keysHeld;
-        // Output pixels of each finger down and of the mouse while its left button is held.
-        std::map<SDL_FingerID, engine::Vector2> fingers;
+        DeviceInput devices;
         bool mouseHeld = false;
-        engine::Vector2 mouseAt;
+        // The mouse's left button counts as a pointer after every finger.
+        constexpr std::int64_t kMouse = std::numeric_limits<std::int64_t>::max();
+        // Framebuffer pixels; a pointer outside the picture presses nothing.
+        const auto point = [&](std::int64_t pointer, engine::Vector2 output) {
+            if (const auto pixel = window->CurrentLetterbox().ToFramebuffer(output.x, output.y)) devices.PointerDown(pointer, *pixel);
+            else devices.PointerUp(pointer);
+        };
         bool running = true, paused = false;
         std::int64_t presented = 0, stepsRun = 0;
         double firstPresentedMs = 0.0;
@@ -195,23 +211,29 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
                     if (e.key.keysym.scancode == SDL_SCANCODE_F11 || (alt && e.key.keysym.scancode == SDL_SCANCODE_RETURN))
                         window->ToggleFullscreen();
                     else if (!tools.HandleKey(SDL_GetScancodeName(e.key.keysym.scancode), session))
-                        keysHeld.insert(SDL_GetScancodeName(e.key.keysym.scancode));
-                } else if (e.type == SDL_KEYUP) keysHeld.erase(SDL_GetScancodeName(e.key.keysym.scancode));
+                        devices.KeyDown(SDL_GetScancodeName(e.key.keysym.scancode));
+                } else if (e.type == SDL_KEYUP) devices.KeyUp(SDL_GetScancodeName(e.key.keysym.scancode));
                 // Mouse events SDL makes up from touches are left out: the touches count themselves.
                 else if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
                     mouseHeld = true;
-                    mouseAt = window->PointsToOutput(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-                } else if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+                    point(kMouse, window->PointsToOutput(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                } else if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
                     mouseHeld = false;
-                else if (e.type == SDL_MOUSEMOTION && mouseHeld && e.motion.which != SDL_TOUCH_MOUSEID)
-                    mouseAt = window->PointsToOutput(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+                    devices.PointerUp(kMouse);
+                } else if (e.type == SDL_MOUSEMOTION && mouseHeld && e.motion.which != SDL_TOUCH_MOUSEID)
+                    point(kMouse, window->PointsToOutput(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
                 else if (e.type == SDL_FINGERDOWN || e.type == SDL_FINGERMOTION)
-                    fingers[e.tfinger.fingerId] = window->TouchToOutput(e.tfinger.x, e.tfinger.y);
-                else if (e.type == SDL_FINGERUP) fingers.erase(e.tfinger.fingerId);
-                else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    point(e.tfinger.fingerId, window->TouchToOutput(e.tfinger.x, e.tfinger.y));
+                else if (e.type == SDL_FINGERUP) devices.PointerUp(e.tfinger.fingerId);
+                else if (e.type == SDL_CONTROLLERBUTTONDOWN || e.type == SDL_CONTROLLERBUTTONUP) {
+                    if (const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(e.cbutton.button))) {
+                        if (e.type == SDL_CONTROLLERBUTTONDOWN) devices.ButtonDown(name);
+                        else devices.ButtonUp(name);
+                    }
+                } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     paused = true;
                     // Releases that come while the window is away are not seen.
-                    fingers.clear();
+                    devices.ReleasePointers();
                     mouseHeld = false;
                 } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                     paused = false;
@@ -237,14 +259,8 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
                     PushTouch(static_cast<SDL_FingerID>(t + 1), box.ToOutput({touch.x, touch.y}), outputWidth, outputHeight,
                               frame == touch.from);
                 }
-                engine::RawInput raw;
-                raw.keys = keysHeld;
-                const Letterbox box = window->CurrentLetterbox();
-                for (const auto& [id, at] : fingers)
-                    if (const auto pixel = box.ToFramebuffer(at.x, at.y)) raw.pointers.push_back(*pixel);
-                if (mouseHeld)
-                    if (const auto pixel = box.ToFramebuffer(mouseAt.x, mouseAt.y)) raw.pointers.push_back(*pixel);
-                window->ReadControllers(raw);
+                engine::RawInput raw = devices.Take();
+                window->ReadControllerAxes(raw);
                 const engine::InputFrame input = options.replay ? replay.frames[static_cast<std::size_t>(frame)] : bindings.Evaluate(raw);
                 if (options.record) recording.frames.push_back(input);
                 ++stepsRun;

@@ -2,6 +2,8 @@
 // replay headless.
 #include <iomanip>
 #include <iostream>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,8 @@
 #include "Replay.h"
 #include "StartClock.h"
 #include "game/GameTypes.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/TemporaryFolder.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/scenario/ScenarioContext.h"
 #include "platform/engine/scenario/ScenarioExtensions.h"
@@ -19,14 +23,19 @@
 
 namespace {
 
+int RunReplay(const brontovex::SimOptions& sim) {
+    brontovex::PlayOptions replay;
+    replay.headless = true;
+    replay.replay = sim.file;
+    replay.dumpTree = sim.dumpTree;
+    // A scripted run never touches the player's own saves.
+    std::optional<engine::TemporaryFolder> temporary;
+    replay.dataDir = sim.dataDir ? *sim.dataDir : temporary.emplace("brontovex-sim").path();
+    return brontovex::RunHeadless(replay, std::cout, std::cerr);
+}
+
 int RunSim(const brontovex::SimOptions& sim) {
-    if (brontovex::Replay::IsReplayFile(sim.file)) {
-        brontovex::PlayOptions replay;
-        replay.headless = true;
-        replay.replay = sim.file;
-        replay.dumpTree = sim.dumpTree;
-        return brontovex::RunHeadless(replay, std::cout, std::cerr);
-    }
+    if (brontovex::Replay::IsReplayFile(sim.file)) return RunReplay(sim);
     engine::ScenarioExtensions extensions;
     brontovex::RegisterAllScenarioSteps(extensions);
     if (sim.dumpTree)
@@ -35,7 +44,11 @@ int RunSim(const brontovex::SimOptions& sim) {
         });
     engine::Input::Reset();
     const engine::ScenarioRunner runner(extensions, brontovex::RegisterAllTypes);
-    return runner.Run(sim.file, std::cout, std::cerr);
+    std::ostringstream errors;
+    const int status = runner.Run(sim.file, std::cout, errors, sim.dataDir);
+    std::istringstream lines(errors.str());
+    for (std::string line; std::getline(lines, line);) std::cerr << "brontovex: " << line << '\n';
+    return status;
 }
 
 }  // namespace
@@ -46,5 +59,13 @@ int main(int argc, char** argv) {
     brontovex::CommandLine options;
     if (const std::optional<int> status = brontovex::ParseCommandLine(args, options, std::cout, std::cerr)) return *status;
     if (options.command == brontovex::CommandLine::Command::Sim) return RunSim(options.sim);
+    // A player sees what went wrong; the engine's running notes stay out of the way unless a
+    // designer may be editing the scene (the window's live reload, --watch), whose reports they are.
+    const brontovex::PlayOptions& play = options.play;
+    const bool designing = play.watch || (!play.headless && !play.record && !play.replay);
+    if (!designing)
+        engine::Log::SetSink([](engine::LogLevel level, std::string_view text) {
+            if (level != engine::LogLevel::Info) std::cerr << '[' << engine::ToString(level) << "] " << text << '\n';
+        });
     return brontovex::RunPlay(options.play, std::cout, std::cerr);
 }

@@ -2,6 +2,7 @@
 
 #include "ads/RewardedVideoRetry.h"
 #include "platform/engine/core/Component.h"
+#include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Ref.h"
 #include "progress/BrontovexProgressManager.h"
@@ -9,6 +10,10 @@
 namespace brontovex {
 
 void AdStateMachine::OnRewardedVideoFinished(engine::Component& listener, adsclient::ShowResult result) {
+    const std::int64_t frame = engine::Engine::Current().frame();
+    if (handledBy_ && frame == handledInFrame_) return;
+    handledBy_ = &listener;
+    handledInFrame_ = frame;
     BrontovexProgressManager& progress = engine::Deref(BrontovexProgressManager::Instance());
     switch (result) {
         case adsclient::ShowResult::Failed:

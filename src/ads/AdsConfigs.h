@@ -11,8 +11,11 @@ public:
     static inline const std::string BannerAdId = "bannerAd";
     static constexpr bool TestMode = false;
 
+    // The identifier the simulated service runs with until the deployment sets the game's own.
+    static inline const std::string TestGameId = "1000001";
+
     // The game's identifier at the advertising service: a setting of the deployment (the game's
-    // command line, a scenario's "ads" section), empty until set.
+    // command line, a scenario's "ads" section), TestGameId until set.
     static const std::string& GameId() { return gameId_; }
     // Throws std::invalid_argument unless IsGameId.
     static void SetGameId(const std::string& gameId);
@@ -26,7 +29,7 @@ public:
     static void DisableBannerAd();
 
 private:
-    static inline std::string gameId_;
+    static inline std::string gameId_ = TestGameId;
 };
 
 }  // namespace brontovex

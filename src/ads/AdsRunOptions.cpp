@@ -19,7 +19,7 @@ bool AdsRunOptions::Take(const std::string& option, const std::string& value) {
         gameId_ = value;
         return true;
     }
-    if (name != "ready-after" && name != "video-seconds" && name != "results") return false;
+    if (name != "ready-after" && name != "video-seconds" && name != "result-seconds" && name != "results") return false;
     try {
         settings_.ApplyOption(name, value);
     } catch (const std::invalid_argument& e) {

@@ -11,12 +11,17 @@ namespace brontovex {
 //   --ads-game-id DIGITS                 the deployment's game id (7 digits)
 //   --ads-ready-after PLACEMENT:SECONDS  when a placement is ready ("never" for never)
 //   --ads-video-seconds SECONDS          how long a video plays ("manual": until finished by hand)
+//   --ads-result-seconds SECONDS         how long a video's result shows before the game goes on
 //   --ads-results Finished,Skipped,...   the outcome of each video shown, in order
 class AdsRunOptions {
 public:
     static constexpr const char* Usage =
         "[--ads-game-id DIGITS] [--ads-ready-after PLACEMENT:SECONDS|never] [--ads-video-seconds SECONDS|manual] "
-        "[--ads-results RESULT,...]";
+        "[--ads-result-seconds SECONDS] [--ads-results RESULT,...]";
+    // The game shows a video's result this long, unless the command line says otherwise.
+    static constexpr float kResultSeconds = 2.f;
+
+    AdsRunOptions() { settings_.resultSeconds = kResultSeconds; }
 
     // Whether `option` is one of the above, whose value it then takes; a bad value throws
     // std::invalid_argument naming the option.

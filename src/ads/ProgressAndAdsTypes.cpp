@@ -4,6 +4,7 @@
 #include "ads/BannerAds.h"
 #include "ads/InitializeAdsScript.h"
 #include "ads/RewardAdsButton.h"
+#include "ads/RewardedVideoScreen.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/framework/feedbacks/FeedbackPlayer.h"
 #include "progress/BrontovexAdventureLevel.h"
@@ -21,6 +22,7 @@ void RegisterProgressAndAdsTypes(engine::ComponentRegistry& registry) {
     registry.Add<InitializeAdsScript>("InitializeAdsScript");
     registry.Add<RewardAdsButton>("RewardAdsButton", "TouchButton");
     registry.Add<BannerAds>("BannerAds");
+    registry.Add<RewardedVideoScreen>("RewardedVideoScreen");
     registry.Add<BrontovexLevelSelector>("BrontovexLevelSelector", "LevelSelector");
     registry.Add<ContinueButton>("ContinueButton");
     registry.Add<DisableIfLastLIfe>("DisableIfLastLIfe");

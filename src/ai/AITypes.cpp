@@ -68,6 +68,8 @@ void RegisterAINodes(aigraph::NodeRegistry& registry) {
     registry.Add<AIActionMoveTowardsTargetForceAssignTargetNode>("AIActionMoveTowardsTargetForceAssignTargetNode");
     registry.Add<AIActionRunLeftNode>("AIActionRunLeftNode");
     registry.Add<AIActionSetNewFlightSpeedNode>("AIActionSetNewFlightSpeedNode");
+    // The name graph files used before node names followed their components'.
+    registry.AddFormerName("AIActionSetNewFlySpeedNode", "AIActionSetNewFlightSpeedNode");
     registry.Add<AIActionDisableAndResetNode>("AIActionDisableAndResetNode");
     registry.Add<AIActionForceAbilityNode>("AIActionForceAbilityNode");
     registry.Add<AIActionRainFireballsNode>("AIActionRainFireballsNode");

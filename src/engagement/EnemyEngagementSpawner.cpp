@@ -28,7 +28,8 @@ void EnemyEngagementSpawner::Spawn() {
     HandOut(*enemy, location ? location->transform().position() : transform().position());
     framework::Health* enemyHealth = enemy->GetComponent<framework::Health>();
     std::erase_if(countedHealths_, [](const engine::Ref<framework::Health>& counted) { return !counted; });
-    if (enemyHealth && std::find(countedHealths_.begin(), countedHealths_.end(), engine::Ref<framework::Health>(enemyHealth)) == countedHealths_.end()) {
+    if (enemyHealth &&
+        std::find(countedHealths_.begin(), countedHealths_.end(), engine::Ref<framework::Health>(enemyHealth)) == countedHealths_.end()) {
         enemyHealth->OnDeath.AddListener(*this, [this] { IncrementEnemiesDefeatedCount(); });
         countedHealths_.emplace_back(enemyHealth);
     }

@@ -7,6 +7,8 @@
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Scene.h"
+#include "platform/engine/core/Time.h"
+#include "platform/engine/input/Input.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/framework/level/LevelManager.h"
@@ -39,7 +41,42 @@ void BrontovexGUIManager::UpdateStars() {
     text->text.assign(digits, error == std::errc{} ? end : digits);
 }
 
+void BrontovexGUIManager::PauseOnButton() {
+    if (!engine::Input::GetButtonDown(engine::InputAction::Pause)) return;
+    framework::GameManager* game = framework::GameManager::Instance();
+    if (!game || game->Paused() || unpausedInFrame_ == engine::Time::frameCount()) return;
+    game->Pause(framework::PauseMethods::PauseMenu);
+}
+
+void BrontovexGUIManager::SetPause(bool state) {
+    GUIManager::SetPause(state);
+    engine::GameObject* screen = PauseScreen.get();
+    if (!screen) return;
+    SetNavigationEvents(state);
+    if (state) Select(PauseScreenFocus.get() ? PauseScreenFocus.get() : screen);
+}
+
+void BrontovexGUIManager::ResumeGame() {
+    if (framework::GameManager* game = framework::GameManager::Instance()) game->UnPause();
+}
+
+void BrontovexGUIManager::ReturnToPauseScreen() {
+    const framework::GameManager* game = framework::GameManager::Instance();
+    if (game && game->Paused() && game->CurrentPauseMethod() == framework::PauseMethods::PauseMenu) SetPause(true);
+}
+
+void BrontovexGUIManager::SaveSoundSettings() {
+    if (framework::SoundManager* sound = framework::SoundManager::Instance()) {
+        try {
+            sound->SaveSoundSettings();
+        } catch (const std::exception& e) {
+            engine::Log::Error(gameObject().name() + " could not save the sound settings: " + e.what());
+        }
+    }
+}
+
 void BrontovexGUIManager::OnEvent(const framework::GameEvent& event) {
+    if (event.EventType == framework::GameEventTypes::UnPause) unpausedInFrame_ = engine::Time::frameCount();
     GUIManager::OnEvent(event);
     if (event.EventType == framework::GameEventTypes::AfterDeathConfirm) RetryScreen();
     else if (event.EventType == framework::GameEventTypes::LevelComplete) LevelComplete();
@@ -76,6 +113,10 @@ void BrontovexGUIManager::ToggleOptionsScreen(bool status) {
     options->SetActive(status);
     if (status && !ShowSoundSettings(*options)) return;
     SetNavigationEvents(status);
+    if (!status) {
+        SaveSoundSettings();
+        ReturnToPauseScreen();
+    }
 }
 
 void BrontovexGUIManager::ToggleNewGameConfirmationScreen(bool status) {
@@ -92,6 +133,7 @@ void BrontovexGUIManager::ToggleNewGameConfirmationScreen(bool status) {
         if (!ShowSoundSettings(*ConfirmationSplash)) return;
     } else {
         ConfirmationSplash->SetActive(false);
+        SaveSoundSettings();
     }
     SetNavigationEvents(status);
 }

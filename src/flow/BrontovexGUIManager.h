@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "flow/BrontovexMovementControls.h"
@@ -41,6 +42,8 @@ public:
     engine::Color StarOffColor;
     engine::Ref<framework::Slider> MusicVolume;
     engine::Ref<framework::Slider> SfxVolume;
+    // What gets the selection when the pause screen opens (may be empty: its first button).
+    engine::Ref<engine::GameObject> PauseScreenFocus;
 
     static constexpr float kAdPretextSeconds = 5.f;
 
@@ -49,8 +52,11 @@ public:
     void OnEnable() override { GUIManager::OnEnable(); }
     // Each time it is disabled: the base's step (listening stops).
     void OnDisable() override { GUIManager::OnDisable(); }
-    // Every frame: UpdateStars.
-    void Update() override { UpdateStars(); }
+    // Every frame: UpdateStars, then PauseOnButton.
+    void Update() override {
+        UpdateStars();
+        PauseOnButton();
+    }
 
     // Hides the three movement controls, shows the one of the mode (the game's joystick for
     // BrontovexJoystick) at the framework joystick's initial alpha when state is on, then shows
@@ -58,6 +64,12 @@ public:
     void SetMobileControlsActive(bool state, framework::InputManager::MovementControls movementControl) override;
     // As above, for buttons and scene data, which name the game's modes.
     void SetMobileControlsMode(bool state, BrontovexMovementControls mode) { SetMobileControlsActive(state, ToFrameworkControls(mode)); }
+
+    // The pause screen shown with the selection on PauseScreenFocus and navigation on, or hidden
+    // with navigation off.
+    void SetPause(bool state) override;
+    // For the pause screen's buttons: game time runs again and the pause screen closes.
+    void ResumeGame();
 
     virtual void RetryScreen();
     virtual void ToggleOptionsScreen(bool status);
@@ -88,6 +100,8 @@ public:
         t.Field("StarOffColor", &BrontovexGUIManager::StarOffColor);
         t.Field("MusicVolume", &BrontovexGUIManager::MusicVolume);
         t.Field("SfxVolume", &BrontovexGUIManager::SfxVolume);
+        t.Field("PauseScreenFocus", &BrontovexGUIManager::PauseScreenFocus);
+        t.Method("ResumeGame", &BrontovexGUIManager::ResumeGame);
         t.Method("SetMobileControlsActive", &BrontovexGUIManager::SetMobileControlsMode);
         t.Method("RetryScreen", &BrontovexGUIManager::RetryScreen);
         t.Method("ToggleOptionsScreen", &BrontovexGUIManager::ToggleOptionsScreen);
@@ -98,12 +112,21 @@ public:
     }
 
 protected:
+    // Every frame: the pause button (Escape, the gamepad's Start, the on-screen pause) pauses with
+    // the pause menu while the game runs. A screen that paused the game (level complete, retry)
+    // keeps it; and the press that closed the pause screen does not open it again.
+    virtual void PauseOnButton();
     // Every frame. The default shows the progress manager's CurrentStars in StarDisplayText, when
     // set, in the shortest form ("3", not "3.0").
     virtual void UpdateStars();
 
 private:
     engine::Routine ClosePretextAndPlayAd();
+    // The sound settings written, as the screens with the volume sliders close.
+    void SaveSoundSettings();
+    // Back on the pause screen when the game is paused with it (a screen opened from it closed).
+    void ReturnToPauseScreen();
+    std::int64_t unpausedInFrame_ = -1;
     // The sliders from the sound settings, then the screen selected; false (logged) with no
     // sound manager.
     bool ShowSoundSettings(engine::GameObject& screen);

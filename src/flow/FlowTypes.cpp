@@ -6,7 +6,9 @@
 #include "flow/BrontovexInputManager.h"
 #include "flow/BrontovexLevelTitle.h"
 #include "flow/BrontovexWinScreen.h"
+#include "flow/HudDisplays.h"
 #include "flow/LevelManagerWithDeathConfirm.h"
+#include "flow/TouchControls.h"
 #include "platform/engine/physics/BoxCollider2D.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/framework/characters/Character.h"
@@ -21,6 +23,11 @@ void RegisterFlowTypes(engine::ComponentRegistry& registry) {
     registry.Add<BrontovexGUIManager>("BrontovexGUIManager", "GUIManager");
     registry.Add<BrontovexInputManager>("BrontovexInputManager", "InputManager");
     registry.Add<BrontovexAchievementRules>("BrontovexAchievementRules", "AchievementRules");
+    registry.Add<HealthHearts>("HealthHearts");
+    registry.Add<LivesDisplay>("LivesDisplay");
+    registry.Add<LevelStarsDisplay>("LevelStarsDisplay");
+    registry.Add<TouchControlImage>("TouchControlImage");
+    registry.Add<TouchControlsSwitch>("TouchControlsSwitch");
     registry.Add<BrontovexLevelTitle>("BrontovexLevelTitle");
     registry.Add<BrontovexWinScreen>("BrontovexWinScreen");
     registry.Add<BossHealthBar>("BossHealthBar");

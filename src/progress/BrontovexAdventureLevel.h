@@ -6,11 +6,14 @@
 #include "platform/engine/core/Color.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/ui/UIImage.h"
+#include "platform/framework/ui/TouchButton.h"
 
 namespace brontovex {
 
 // An entry of the level-selection screen: one image per star of its level, tinted by whether
-// that star has been found. The button that plays the level is a LevelSelector beside it.
+// that star has been found. The button that plays the level is a LevelSelector beside it. A
+// level not unlocked yet (the first level of the list always is) shows LockedSign in place of
+// its stars, and its play button cannot be pressed or selected.
 class BrontovexAdventureLevel : public engine::Behaviour {
 public:
     // Editor fields.
@@ -19,6 +22,9 @@ public:
     std::vector<engine::Ref<engine::UIImage>> Stars;
     engine::Color StarOffColor;
     engine::Color StarOnColor;
+    // May be empty.
+    engine::Ref<framework::TouchButton> PlayButton;
+    engine::Ref<engine::GameObject> LockedSign;
 
     BrontovexAdventureLevel() { DeclareNoFrameSteps(); }
 
@@ -30,12 +36,18 @@ public:
         t.Field("Stars", &BrontovexAdventureLevel::Stars);
         t.Field("StarOffColor", &BrontovexAdventureLevel::StarOffColor);
         t.Field("StarOnColor", &BrontovexAdventureLevel::StarOnColor);
+        t.Field("PlayButton", &BrontovexAdventureLevel::PlayButton);
+        t.Field("LockedSign", &BrontovexAdventureLevel::LockedSign);
+        t.Value("Unlocked", [](const BrontovexAdventureLevel& l) { return l.unlocked_; });
     }
 
 protected:
     // Tints each star image from the saved progress of every record named SceneName; with no
-    // such record the images keep their tint.
+    // such record the images keep their tint. Then shows the lock as the first record says.
     virtual void InitialSetup();
+
+private:
+    bool unlocked_ = true;
 };
 
 }  // namespace brontovex

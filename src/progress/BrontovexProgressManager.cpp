@@ -127,7 +127,12 @@ void BrontovexProgressManager::SaveProgress() {
     progress.Scenes.emplace(Scenes.begin(), Scenes.end());
     progress.HasBeatenGame = HasBeatenGame;
     progress.AdState = AdState;
-    framework::SaveLoadManager::Save(progress, saveFileName_, saveFolderName_);
+    try {
+        framework::SaveLoadManager::Save(progress, saveFileName_, saveFolderName_);
+    } catch (const framework::SaveFileError& e) {
+        // The file on disk stays as it was; play goes on.
+        engine::Log::Error(std::string("[BrontovexProgressManager.SaveProgress] the progress could not be saved: ") + e.what());
+    }
 }
 
 void BrontovexProgressManager::CreateSaveGame() { SaveProgress(); }
@@ -183,7 +188,7 @@ std::optional<Progress> BrontovexProgressManager::ReadSaveFile(const char* step)
     try {
         return framework::SaveLoadManager::LoadAs<Progress, SerializedAchievements, SoundSettings>(saveFileName_, saveFolderName_);
     } catch (const framework::SaveFileError& e) {
-        framework::CorruptSaveFile::MoveAsideAndLog(std::string("[BrontovexProgressManager.") + step + "] ", e.path(), e.reason());
+        framework::CorruptSaveFile::HandleAndLog(std::string("[BrontovexProgressManager.") + step + "] ", e);
         return std::nullopt;
     }
 }

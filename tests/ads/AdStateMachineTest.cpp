@@ -75,7 +75,9 @@ TEST_F(AdStateMachineTest, EachResultOfTheRewardedVideoSetsTheStateSavesAndConti
     }
 }
 
-TEST_F(AdStateMachineTest, WithBothListenersInTheSceneOneReportSavesTwiceAndContinuesTwice) {
+// Both listeners hear the report; the second continuing too would ask for the next scene while
+// it is already loading.
+TEST_F(AdStateMachineTest, WithBothListenersInTheSceneOneReportSavesOnceAndContinuesOnce) {
     engine.registry().Add<CountingProgressManager>("CountingProgressManager", "BrontovexProgressManager");
     UseAds(R"({ "readyAfter": { "rewardedVideo": 0 }, "videoSeconds": 1, "results": ["Finished"] })");
     AddScene("GameOver", kListeners, std::string(R"("Scenes": )") + kLevels, "CountingProgressManager");
@@ -83,10 +85,12 @@ TEST_F(AdStateMachineTest, WithBothListenersInTheSceneOneReportSavesTwiceAndCont
     Tick(2);
     CountingProgressManager::saves = CountingProgressManager::continues = 0;
     AdsConfigs::ShowRewardedVideo();
+    engine::LogCapture log;
     Tick(12);
-    EXPECT_EQ(CountingProgressManager::saves, 2);
-    EXPECT_EQ(CountingProgressManager::continues, 2);
+    EXPECT_EQ(CountingProgressManager::saves, 1);
+    EXPECT_EQ(CountingProgressManager::continues, 1);
     EXPECT_EQ(SavedFile()->AdState, AdStates::WatchedFullAd);
+    EXPECT_TRUE(log.Texts(engine::LogLevel::Warning).empty()) << log.Texts(engine::LogLevel::Warning).front();
 }
 
 TEST_F(AdStateMachineTest, TheRewardButtonIsEnabledOnlyByAReadyRewardedVideo) {

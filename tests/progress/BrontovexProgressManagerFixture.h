@@ -10,6 +10,7 @@
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/framework/managers/GameManager.h"
+#include "platform/framework/save/SavingState.h"
 #include "progress/BrontovexProgressManager.h"
 #include "progress/Progress.h"
 #include "support/TempFolder.h"
@@ -29,7 +30,10 @@ protected:
         for (const char* name : {"BrontovexLevel1", "BrontovexLevel2", "BrontovexTRexFinalFight", "BrontovexStartScreen", "GameOver"})
             AddScene(name);
     }
-    ~BrontovexProgressManagerFixture() override { engine::Application::ClearPersistentDataPathOverride(); }
+    ~BrontovexProgressManagerFixture() override {
+        engine::Application::ClearPersistentDataPathOverride();
+        framework::SavingState::Reset();
+    }
 
     static constexpr const char* kLevels = R"([
         { "SceneName": "BrontovexLevel1", "LevelUnlocked": true, "CollectedStars": [false, true, false] },

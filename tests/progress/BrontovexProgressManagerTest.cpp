@@ -8,6 +8,7 @@
 #include "platform/engine/core/Log.h"
 #include "platform/framework/events/GameEvent.h"
 #include "platform/framework/events/StarEvent.h"
+#include "platform/framework/save/SavingState.h"
 #include "platform/packages/ads/Advertisement.h"
 #include "platform/packages/ads/SimulatedAdsService.h"
 #include "progress/BrontovexProgressManagerFixture.h"
@@ -228,6 +229,26 @@ TEST_F(BrontovexProgressManagerTest, AnUnreadableSaveFileIsLoggedAndMovedAsideAn
     EXPECT_NE(line.find("moved to " + asideFiles[0].string()), std::string::npos) << line;
     progress.SaveProgress();
     EXPECT_TRUE(std::filesystem::exists(asideFiles[0])) << "the next save keeps the old file";
+}
+
+TEST_F(BrontovexProgressManagerTest, ASaveFileThatCannotBeReadIsLeftWherePlayGoesOnAndNothingIsSavedOverIt) {
+    // A folder where the file should be reads as an I/O error would: the content is unknown.
+    std::filesystem::create_directories(SaveFilePath());
+    folder.Write(SaveFilePath().lexically_relative(folder.path()).string() + "/inside", "the player's progress, perhaps");
+    engine::LogCapture log;
+    BrontovexProgressManager& progress = Load("BrontovexLevel1");
+    EXPECT_EQ(progress.Scenes.size(), 3u);
+    ASSERT_FALSE(log.Texts(engine::LogLevel::Error).empty());
+    EXPECT_NE(log.Texts(engine::LogLevel::Error)[0].find("is left as it is, and play goes on without saving over it"), std::string::npos)
+        << log.Texts(engine::LogLevel::Error)[0];
+    EXPECT_EQ(framework::SavingState::PlayerNotice(), "Progress will not be saved: the save file could not be read");
+
+    progress.SaveProgress();
+    EXPECT_TRUE(std::filesystem::is_directory(SaveFilePath()));
+    EXPECT_TRUE(std::filesystem::exists(SaveFilePath() / "inside"));
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(SaveFilePath().parent_path())) ++entries;
+    EXPECT_EQ(entries, 1u) << "nothing set aside, nothing written beside it";
 }
 
 TEST_F(BrontovexProgressManagerTest, AnEmptyLevelListIsAnErrorAndTheFirstLevelIsNeverReadOutOfRange) {

@@ -45,9 +45,7 @@ async function until(what, probe, timeoutMs) {
 test('a finger on the right arrow walks right, and a second finger on jump jumps at once', { timeout: 90000 }, async (t) => {
   const { page, problems } = await openGame(chrome.browser, chrome.url);
   await waitForFirstFrame(page);
-  // On the start screen, one step down is a new game (as in the demo replay).
-  await page.keyboard.press('ArrowDown');
-  await sleep(200);
+  // A fresh start screen opens with NEW GAME selected, as CONTINUE has nothing to continue.
   await page.keyboard.press('Enter');
   await until('the level with its hero', () => hero(page), 30000);
   // Standing still on the ground: the same place for a quarter of a second.

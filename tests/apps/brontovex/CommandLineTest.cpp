@@ -52,6 +52,26 @@ TEST(CommandLineTest, TheDesignerToolsAreAskedForByFlagsAndTheirKeysAreInTheHelp
     EXPECT_THAT(Parse({"play", "--help"}).out, HasSubstr("F3 debug overlay, F5 reload the scene now, F9 print the object tree"));
 }
 
+TEST(CommandLineTest, TheTouchControlsAreForcedOnOrOffAndASimNamesItsDataFolder) {
+    const struct {
+        std::vector<std::string> args;
+        std::optional<TouchControlsMode> expected;
+    } cases[] = {
+        {{}, std::nullopt},
+        {{"--touch-controls", "auto"}, std::nullopt},
+        {{"--touch-controls", "on"}, TouchControlsMode::On},
+        {{"--touch-controls=off"}, TouchControlsMode::Off},
+    };
+    for (const auto& c : cases) {
+        const Parsed p = Parse(c.args);
+        ASSERT_FALSE(p.status) << p.err;
+        EXPECT_EQ(p.options.play.touchControls, c.expected) << (c.args.empty() ? "none" : c.args.back());
+    }
+    EXPECT_EQ(Parse({"--touch-controls", "sometimes"}).status, 2);
+    EXPECT_EQ(Parse({"sim", "a.json", "--data-dir", "d"}).options.sim.dataDir, std::filesystem::path("d"));
+    EXPECT_FALSE(Parse({"sim", "a.json"}).options.sim.dataDir);
+}
+
 TEST(CommandLineTest, InjectedKeysAndTouchesHoldFromFrameToFrame) {
     const Parsed p = Parse({"--inject-key", "Left Shift:3-9", "--inject-touch", "112.5,230:10-150", "--inject-touch", "0,0:4-4"});
     ASSERT_FALSE(p.status) << p.err;
@@ -96,7 +116,9 @@ TEST(CommandLineTest, ABadArgumentIsOneLineNamingTheProgramAndTheRange) {
         {{"--inject-touch", "10:1-2"}, "brontovex: --inject-touch: '10:1-2' is not X,Y:FROM-TO"},
         {{"--inject-touch", "10,5x:1-2"}, "brontovex: --inject-touch: '10,5x:1-2' is not X,Y:FROM-TO"},
         {{"--inject-touch", "nan,5:1-2"}, "brontovex: --inject-touch: 'nan,5:1-2' is not X,Y:FROM-TO"},
-        {{"--ads-game-id", "12"}, "brontovex: --ads-game-id"},
+        {{"--inject-key", "Foo:1-2"}, "brontovex: --inject-key: 'Foo' is not a key name"},
+        {{"--replay", "b", "--frames", "10"}, "brontovex: --frames: cannot be combined with --replay"},
+        {{"--ads-game-id", "12"}, "brontovex: --ads-game-id: expected 7 decimal digits, got '12'\n"},
         {{"sim"}, "brontovex: FILE is required\n"},
     };
     for (const auto& c : cases) {
@@ -104,6 +126,7 @@ TEST(CommandLineTest, ABadArgumentIsOneLineNamingTheProgramAndTheRange) {
         EXPECT_EQ(p.status, 2) << c.args[0];
         EXPECT_THAT(p.err, HasSubstr(c.message));
         EXPECT_EQ(std::count(p.err.begin(), p.err.end(), '\n'), 1) << p.err;
+        EXPECT_EQ(p.err.find(c.args[0]), p.err.rfind(c.args[0])) << "the option is named once: " << p.err;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "PlaySession.h"
 #include "platform/engine/core/Application.h"
 #include "platform/engine/debug/DebugDraw.h"
+#include "platform/framework/save/SavingState.h"
 #include "support/TempFolder.h"
 
 namespace brontovex {
@@ -34,6 +35,7 @@ protected:
         session_.reset();
         engine::DebugDraw::SetEnabled(false);
         engine::Application::ClearPersistentDataPathOverride();
+        framework::SavingState::Reset();
     }
 
     testing_support::TempFolder level_;
@@ -60,6 +62,24 @@ TEST_F(DesignerToolsTest, AFailedReloadPutsItsErrorAcrossTheTopOfTheFrameAndLeav
     EXPECT_EQ(changedAtTop, shown.width());
     for (int y = 40; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x) ASSERT_EQ(shown.at(x, y), game.at(x, y)) << x << "," << y;
+}
+
+TEST_F(DesignerToolsTest, ARunThatCannotSaveSaysSoAtTheFootOfTheFrameAndLeavesTheRestAsTheGameDrewIt) {
+    engine::Application::SetPersistentDataPath(level_.Write("not-a-folder", "a file where the data folder should be"));
+    session_.reset();  // one engine at a time
+    session_ = std::make_unique<PlaySession>(1, scene_);
+    ASSERT_EQ(framework::SavingState::PlayerNotice(), "Progress will not be saved: the data folder is not a folder");
+    tools_.Step(session_, {});
+    const engine::Image game = session_->Render();
+    const engine::Image& shown = tools_.Render(*session_);
+    auto changedInRow = [&](int y) {
+        int changed = 0;
+        for (int x = 0; x < shown.width(); ++x) changed += shown.at(x, y) != game.at(x, y);
+        return changed;
+    };
+    EXPECT_EQ(changedInRow(shown.height() - 1), shown.width());
+    EXPECT_EQ(changedInRow(shown.height() / 2), 0);
+    EXPECT_EQ(changedInRow(0), 0);
 }
 
 TEST_F(DesignerToolsTest, ToolKeysAreTakenAndEveryOtherKeyIsLeftToTheGame) {

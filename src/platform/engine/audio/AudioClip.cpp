@@ -4,6 +4,7 @@
 #include "platform/engine/audio/WavReader.h"
 #include "platform/engine/core/Application.h"
 #include "platform/engine/core/Log.h"
+#include "platform/engine/scene/PathText.h"
 
 #include <cctype>
 #include <filesystem>
@@ -50,6 +51,10 @@ const ClipSamples* AudioClip::samples() const {
     if (!asset_->decoded) {
         asset_->decoded = true;
         const std::filesystem::path file = Application::LocateAsset(Application::assetsRoot() / asset_->path);
+        if (!IsInsideFolder(Application::assetsRoot(), file) && !IsInsideFolder(Application::generatedAssetsRoot(), file)) {
+            Log::Error(std::string("audio clip '") + asset_->path + "' is silent: its file leads out of the assets folder");
+            return nullptr;
+        }
         try {
             asset_->samples = IsOggFile(file) ? OggReader::ReadFile(file) : WavReader::ReadFile(file);
         } catch (const AudioFileError& e) {

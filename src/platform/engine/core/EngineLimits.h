@@ -42,6 +42,22 @@ inline constexpr std::size_t kMaxBroadPhasePairs = 1'000'000;
 inline constexpr long long kMaxMapSide = 100'000;
 inline constexpr long long kMaxMapCells = 4'000'000;
 
+// Every JSON file the game and its tools read (scenes, prefabs, maps, tilesets, graphs, atlases,
+// the layer table, the scene list, bindings, replays, scenarios, save-tool input) passes through
+// JsonFile, which refuses before parsing a file that breaks one of these, naming the file and the
+// line and column. The shipped files nest at most 15 levels and the largest holds 44 KB; the
+// limits leave room for generated levels far larger.
+inline constexpr std::size_t kMaxJsonFileBytes = 64u << 20;
+inline constexpr std::size_t kMaxJsonDepth = 256;
+inline constexpr std::size_t kMaxJsonStringBytes = 1u << 20;
+// Items of one array or members of one object: a tile layer's cells are one array.
+inline constexpr std::size_t kMaxJsonItems = 1u << 23;
+static_assert(kMaxJsonItems >= static_cast<std::size_t>(kMaxMapCells), "a full map's tile layer must fit in one array");
+// Any other file level data names (a picture, a sound) is a regular file of at most this size.
+inline constexpr std::size_t kMaxAssetFileBytes = 64u << 20;
+// A picture's width and height in pixels, each in [1, kMaxPictureSide].
+inline constexpr int kMaxPictureSide = 8192;
+
 // Checks of a value against a limit above; each throws ArgumentError saying which value
 // (`what`), what it was and the range it must lie in.
 void RequireFinite(std::string_view what, float value);

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <optional>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/core/JsonFile.h"
 #include "platform/engine/input/InputBindingsError.h"
 
 namespace engine {
@@ -15,7 +15,9 @@ namespace {
 
 using Json = nlohmann::json;
 
-bool IsKnownKey(const std::string& name) {
+}  // namespace
+
+bool InputBindings::IsKnownKey(const std::string& name) {
     static const std::set<std::string> named = {
         "Left",       "Right",       "Up",        "Down",       "Space",    "Return",    "Escape",   "Tab",         "Backspace",
         "Left Shift", "Right Shift", "Left Ctrl", "Right Ctrl", "Left Alt", "Right Alt", "Keypad 0", "Keypad 1",    "Keypad 2",
@@ -23,6 +25,8 @@ bool IsKnownKey(const std::string& name) {
     if (name.size() == 1) return (name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= '0' && name[0] <= '9');
     return named.contains(name);
 }
+
+namespace {
 
 bool IsKnownButton(const std::string& name) {
     static const std::set<std::string> names = {
@@ -72,10 +76,13 @@ InputBindings InputBindings::Defaults() {
 }
 
 InputBindings InputBindings::Load(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw InputBindingsError(file.string() + ": cannot open the file");
-    const Json data = Json::parse(in, nullptr, false);
-    if (data.is_discarded() || !data.is_object()) throw InputBindingsError(file.string() + ": not a JSON object");
+    Json data;
+    try {
+        data = JsonFile::Read(file);
+    } catch (const JsonFileError& e) {
+        throw InputBindingsError(e.what());
+    }
+    if (!data.is_object()) throw InputBindingsError(file.string() + ": not a JSON object");
     InputBindings bindings = Defaults();
     bindings.Apply(data, file.string());
     return bindings;

@@ -36,6 +36,9 @@ public:
     // The on-screen controls, in the order of their names.
     std::vector<OnScreenControl> onScreenControls() const;
 
+    // A key name the window system gives ("Left", "A", "Left Shift") that bindings may name.
+    static bool IsKnownKey(const std::string& name);
+
     // Gamepad axes nearer the centre than this count as centred.
     static constexpr float kDeadZone = 0.25f;
 

@@ -1,10 +1,10 @@
 #include "platform/engine/physics/Layers.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Errors.h"
+#include "platform/engine/core/JsonFile.h"
 
 namespace engine {
 
@@ -17,14 +17,8 @@ Layers::Layers() {
 }
 
 Layers Layers::Load(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw EngineError(file.string() + ": cannot open the layer table");
-    nlohmann::json data;
-    try {
-        data = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::exception& e) {
-        throw EngineError(file.string() + ": " + e.what());
-    }
+    // A JsonFileError is an EngineError naming the file.
+    const nlohmann::json data = JsonFile::Read(file);
     Layers layers;
     const nlohmann::json& table = data.contains("layers") ? data["layers"] : data;
     auto set = [&](int layer, const nlohmann::json& name) {

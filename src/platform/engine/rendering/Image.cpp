@@ -4,10 +4,13 @@
 #include <cassert>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <limits>
 
+#include "platform/engine/core/EngineLimits.h"
+#include "platform/engine/core/RegularFile.h"
+#include "platform/engine/rendering/PngChunks.h"
 #include "platform/engine/rendering/RenderingError.h"
+#include "platform/engine/scene/PathText.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
@@ -21,8 +24,7 @@ namespace engine {
 
 namespace {
 
-// Far above any atlas we ship; keeps a hostile header from asking for gigabytes.
-constexpr int kMaxSide = 8192;
+static_assert(kMaxAssetFileBytes <= static_cast<std::size_t>(std::numeric_limits<int>::max()), "stb_image takes an int length");
 
 void AppendBytes(void* context, void* data, int size) {
     auto* out = static_cast<std::string*>(context);
@@ -39,21 +41,20 @@ Image::Image(int width, int height, Rgba fill) : width_(width), height_(height) 
 void Image::Fill(Rgba p) { std::fill(pixels_.begin(), pixels_.end(), p); }
 
 Image Image::LoadPng(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw RenderingError(file.string() + ": cannot open the file");
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
-        throw RenderingError(file.string() + ": the file is too large");
+    const std::string shown = PrintablePath(file);
+    std::string bytes;
+    try {
+        bytes = RegularFile::Read(file, kMaxAssetFileBytes, "PNG picture");
+    } catch (const FileReadError& e) {
+        throw RenderingError(e.what());
+    }
+    // stb_image is not made for untrusted input: it only sees a chunk stream found well formed.
+    PngChunks::Check(bytes, shown);
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     const int length = static_cast<int>(bytes.size());
     int width = 0, height = 0, channels = 0;
-    if (!stbi_info_from_memory(data, length, &width, &height, &channels))
-        throw RenderingError(file.string() + ": not a PNG picture (" + stbi_failure_reason() + ")");
-    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide)
-        throw RenderingError(file.string() + ": " + std::to_string(width) + "x" + std::to_string(height) + " is outside 1.." +
-                             std::to_string(kMaxSide) + " pixels a side");
     stbi_uc* decoded = stbi_load_from_memory(data, length, &width, &height, &channels, 4);
-    if (!decoded) throw RenderingError(file.string() + ": broken PNG picture (" + stbi_failure_reason() + ")");
+    if (!decoded) throw RenderingError(shown + ": broken PNG picture (" + stbi_failure_reason() + ")");
     Image image(width, height);
     std::memcpy(image.pixels_.data(), decoded, image.pixels_.size() * sizeof(Rgba));
     stbi_image_free(decoded);

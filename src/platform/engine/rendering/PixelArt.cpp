@@ -1,12 +1,12 @@
 #include "platform/engine/rendering/PixelArt.h"
 
 #include <array>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <sstream>
 #include <vector>
 
+#include "platform/engine/core/EngineLimits.h"
+#include "platform/engine/core/RegularFile.h"
 #include "platform/engine/rendering/RenderingError.h"
 
 namespace engine {
@@ -77,9 +77,12 @@ Image PixelArt::Parse(std::string_view text, const std::string& where) {
 }
 
 Image PixelArt::LoadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw RenderingError(file.string() + ": cannot open the file");
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string text;
+    try {
+        text = RegularFile::Read(file, kMaxAssetFileBytes, "picture");
+    } catch (const FileReadError& e) {
+        throw RenderingError(e.what());
+    }
     return Parse(text, file.string());
 }
 

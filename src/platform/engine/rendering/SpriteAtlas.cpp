@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/core/Application.h"
+#include "platform/engine/core/JsonFile.h"
 #include "platform/engine/rendering/PixelArt.h"
 #include "platform/engine/rendering/RenderingError.h"
+#include "platform/engine/scene/PathText.h"
+#include "platform/engine/scene/SceneDataError.h"
 
 namespace engine {
 
@@ -47,15 +49,24 @@ void CheckKeys(const Json& object, std::initializer_list<const char*> known, con
 
 std::unique_ptr<SpriteAtlas> SpriteAtlas::Load(const std::filesystem::path& file) {
     const Where where{file.string()};
-    std::ifstream in(file);
-    if (!in) throw RenderingError(where.file + ": cannot open the file");
-    const Json data = Json::parse(in, nullptr, false);
-    if (data.is_discarded() || !data.is_object()) throw RenderingError(where.file + ": not a JSON object");
+    Json data;
+    try {
+        data = JsonFile::Read(file);
+    } catch (const JsonFileError& e) {
+        throw RenderingError(e.what());
+    }
+    if (!data.is_object()) throw RenderingError(where.file + ": not a JSON object");
     CheckKeys(data, {"image", "pixelsPerUnit", "sprites", "grid"}, where, "atlas");
     if (!data.contains("image") || !data["image"].is_string()) where.Fail("image", "expected the picture's file name");
 
     std::unique_ptr<SpriteAtlas> atlas(new SpriteAtlas);
-    const std::filesystem::path picture = file.parent_path() / data["image"].get<std::string>();
+    std::filesystem::path picture;
+    try {
+        // An atlas names a picture in its own folder or below it.
+        picture = ResolveInsideFolder(file.parent_path(), file.parent_path(), data["image"].get<std::string>());
+    } catch (const FieldError& e) {
+        where.Fail("image", e.what());
+    }
     atlas->image_ = LoadPicture(picture);
     if (data.contains("pixelsPerUnit")) {
         const Json& ppu = data["pixelsPerUnit"];

@@ -5,9 +5,9 @@
 namespace engine {
 
 const SpriteFrame* SpriteRenderer::ResolveSprite(SpriteLibrary& library, std::string& error) const {
-    if (resolvedIn_ == &library && resolvedName_ == sprite && resolved_) return resolved_;
+    if (resolvedIn_ == library.serial() && resolvedName_ == sprite && resolved_) return resolved_;
     resolved_ = sprite.empty() ? nullptr : library.FindSprite(sprite, error);
-    resolvedIn_ = &library;
+    resolvedIn_ = library.serial();
     resolvedName_ = sprite;
     return resolved_;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/engine/core/Color.h"
@@ -42,7 +43,8 @@ public:
     const SpriteFrame* ResolveSprite(SpriteLibrary& library, std::string& error) const;
 
 private:
-    mutable const SpriteLibrary* resolvedIn_ = nullptr;
+    // The serial of the library resolved_ comes from (0: none).
+    mutable std::uint64_t resolvedIn_ = 0;
     mutable std::string resolvedName_;
     mutable const SpriteFrame* resolved_ = nullptr;
 };

@@ -119,7 +119,8 @@ Scenario Validate(const Json& data, const std::filesystem::path& file, const Sce
 ScenarioRunner::ScenarioRunner(const ScenarioExtensions& extensions, TypeRegistrar registerTypes)
     : extensions_(extensions), registerTypes_(std::move(registerTypes)) {}
 
-int ScenarioRunner::Run(const std::filesystem::path& scenarioFile, std::ostream& out, std::ostream& err) const {
+int ScenarioRunner::Run(const std::filesystem::path& scenarioFile, std::ostream& out, std::ostream& err,
+                        const std::optional<std::filesystem::path>& dataDirOption) const {
     Scenario scenario;
     try {
         scenario = Validate(SceneLoader::ReadJsonFile(scenarioFile), scenarioFile, extensions_);
@@ -131,8 +132,8 @@ int ScenarioRunner::Run(const std::filesystem::path& scenarioFile, std::ostream&
     std::optional<TemporaryFolder> temporary;
     std::filesystem::path dataDir;
     try {
-        if (scenario.dataDir) {
-            dataDir = *scenario.dataDir;
+        if (dataDirOption || scenario.dataDir) {
+            dataDir = dataDirOption ? *dataDirOption : *scenario.dataDir;
             std::filesystem::create_directories(dataDir);
         } else {
             dataDir = temporary.emplace("brontovex-sim").path();

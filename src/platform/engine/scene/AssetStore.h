@@ -30,7 +30,6 @@ private:
     };
 
     std::map<std::string, Template> prefabs_;
-    std::set<std::string> building_;
 };
 
 }  // namespace engine

@@ -55,13 +55,19 @@ void LoadContext::RunFixups() {
 
 std::filesystem::path LoadContext::ResolveAssetPath(const std::string& path) const {
     CheckAssetPathText(path);
+    const std::filesystem::path& root = engine_.assetsRoot();
+    const std::filesystem::path base = file_.parent_path();
     // A name the file system refuses (too long, say) is simply not beside the file.
     std::error_code unreadable;
-    std::filesystem::path besideFile = file_.parent_path() / path;
-    if (std::filesystem::exists(besideFile, unreadable)) return besideFile;
+    if (std::filesystem::exists(base / path, unreadable)) {
+        // A file kept outside the assets (a designer's scratch scene, a test's) may name files
+        // in its own folder; nothing names a file outside both.
+        if (IsInsideFolder(root, file_)) return ResolveInsideFolder(root, base, path);
+        return ResolveInsideFolder(base, base, path);
+    }
     // Looked for and not there: a file created there later changes what this load would read.
-    SourceFileRecorder::Record(besideFile);
-    return engine_.assetsRoot() / path;
+    SourceFileRecorder::Record(base / path);
+    return ResolveInsideFolder(root, root, path);
 }
 
 void LoadContext::RecordRead(const std::filesystem::path& file) {

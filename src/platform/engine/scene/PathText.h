@@ -15,9 +15,13 @@ std::string PrintablePath(const std::filesystem::path& path);
 // holding a control character.
 void CheckAssetPathText(const std::string& path);
 
+// Whether `file`, after following links, lies under `root`.
+bool IsInsideFolder(const std::filesystem::path& root, const std::filesystem::path& file);
+
 // `relative` (a path a file names, relative to the folder `base`) as a path inside `root`.
 // Refuses, with a FieldError, an absolute path and one that leads out of `root` (through "..",
-// or a link pointing elsewhere): files under the assets folder name only files under it.
+// or a link pointing elsewhere) and one whose links cannot be followed (a loop): files under the
+// assets folder name only files under it.
 std::filesystem::path ResolveInsideFolder(const std::filesystem::path& root, const std::filesystem::path& base,
                                           const std::string& relative);
 

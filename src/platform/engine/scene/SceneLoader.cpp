@@ -1,11 +1,11 @@
 #include "platform/engine/scene/SceneLoader.h"
 
 #include <algorithm>
-#include <fstream>
 #include <set>
-#include <sstream>
+#include <type_traits>
 
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/JsonFile.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/ObjectCloner.h"
 #include "platform/engine/scene/PathText.h"
@@ -31,27 +31,6 @@ V ReadValue(const Json& value, LoadContext& context, const char* key) {
         context.Fail(e.what());
     }
     return out;
-}
-
-// The parser's own words, without its "[json.exception.parse_error.101] " tag.
-std::string JsonErrorText(const Json::exception& e) {
-    const std::string_view what = e.what();
-    const std::size_t tagEnd = what.find("] ");
-    return std::string(what.starts_with("[json.exception.") && tagEnd != std::string_view::npos ? what.substr(tagEnd + 2) : what);
-}
-
-std::string NumberOutOfRangeText(const std::string& text, const Json::out_of_range& e) {
-    const std::string what = JsonErrorText(e);
-    const std::size_t open = what.find('\'');
-    const std::size_t close = what.rfind('\'');
-    if (open == std::string::npos || close <= open) return "not valid JSON: " + what;
-    const std::string number = what.substr(open + 1, close - open - 1);
-    const std::size_t at = text.find(number);
-    if (at == std::string::npos) return "the number " + number + " is out of range";
-    const std::size_t line = 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
-    const std::size_t lineStart = text.rfind('\n', at);
-    const std::size_t column = at - (lineStart == std::string::npos ? 0 : lineStart + 1) + 1;
-    return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": the number " + number + " is out of range";
 }
 
 // Runs a setter that refuses values out of range (ArgumentError), reporting a refusal at the field.
@@ -104,30 +83,15 @@ void ApplyComponent(GameObject& object, const Json& spec, bool fromPrefab, LoadC
     if (spec.contains("fields")) SceneLoader::ApplyFields(*component, spec["fields"], context);
 }
 
-// Json and ordered_json share their exception types.
 template <class JsonType>
 JsonType ParseJsonFile(const std::filesystem::path& file) {
     // Recorded before it is read, so that a file which fails to load is watched as well.
     SourceFileRecorder::Record(file);
-    const std::string shown = PrintablePath(file);
-    std::error_code unreadable;
-    const auto status = std::filesystem::status(file, unreadable);
-    if (unreadable) throw SceneDataError(shown + ": cannot open the file: " + unreadable.message());
-    if (std::filesystem::is_directory(status)) throw SceneDataError(shown + ": is a folder, not a JSON file");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw SceneDataError(shown + ": cannot open the file");
-    std::stringstream read;
-    read << in.rdbuf();
-    const std::string text = read.str();
     try {
-        return JsonType::parse(text);
-    } catch (const Json::parse_error& e) {
-        throw SceneDataError(shown + ": not valid JSON: " + JsonErrorText(e));
-    } catch (const Json::out_of_range& e) {
-        // The parser says which number, not where: point at its first appearance.
-        throw SceneDataError(shown + ": " + NumberOutOfRangeText(text, e));
-    } catch (const Json::exception& e) {
-        throw SceneDataError(shown + ": not valid JSON: " + JsonErrorText(e));
+        if constexpr (std::is_same_v<JsonType, Json>) return JsonFile::Read(file);
+        else return JsonFile::ReadOrdered(file);
+    } catch (const JsonFileError& e) {
+        throw SceneDataError(e.what());
     }
 }
 

@@ -12,6 +12,7 @@
 #include "platform/engine/rendering/TileLayer.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/GridRectangles.h"
+#include "platform/engine/scene/IncludeChain.h"
 #include "platform/engine/scene/PathText.h"
 #include "platform/engine/scene/SceneLoader.h"
 #include "platform/engine/scene/TiledJson.h"
@@ -284,6 +285,7 @@ void TiledMapLoader::Expand(GameObject& root, TiledMap& map, LoadContext& contex
         context.Fail(e.what());
     }
     try {
+        const IncludeChain::Entry including(file, context.engine().assetsRoot());
         MapBuilder(root, map, context, filesRead).Build(file);
     } catch (const SceneDataError& e) {
         context.Fail(e.what());

@@ -22,6 +22,8 @@ public:
     // read-only values are only printed.
     bool editable() const { return editable_; }
     virtual std::string TypeName() const = 0;
+    // The names a field of an enum type takes, in declaration order; empty for other types.
+    virtual std::vector<std::string> ValueNames() const { return {}; }
     virtual void Read(void* owner, const Json& value, LoadContext& context) const = 0;
     virtual Json Write(const void* owner) const = 0;
     virtual void Copy(const void* source, void* destination, const CloneMap& map) const = 0;
@@ -42,6 +44,12 @@ public:
     MemberField(std::string name, V Owner::*member, bool editable, FieldCheck<V> check = {})
         : FieldAccessor(std::move(name), editable), member_(member), check_(std::move(check)) {}
     std::string TypeName() const override { return FieldCodec<V>::TypeName(); }
+    std::vector<std::string> ValueNames() const override {
+        std::vector<std::string> names;
+        if constexpr (NamedEnum<V>)
+            for (const auto& entry : EnumNames<V>::entries) names.emplace_back(entry.second);
+        return names;
+    }
     void Read(void* owner, const Json& value, LoadContext& context) const override {
         V& stored = static_cast<Owner*>(owner)->*member_;
         if (!check_) {

@@ -47,6 +47,7 @@ void EventSystem::Update() {
     const std::optional<MoveDirection> direction = AxisDirection();
     const bool newDirection = direction && direction != heldDirection_;
     heldDirection_ = direction;
+    LeaveUnusableSelection();
     if (!sendNavigationEvents) return;
     if (newDirection) Navigate(*direction);
     if (Input::GetButtonDown(InputAction::Submit)) Submit();
@@ -97,6 +98,24 @@ std::vector<EventSystem::Placed> EventSystem::UsableSelectables() const {
     return found;
 }
 
+const GameObject* EventSystem::ScreenOf(const GameObject& object) {
+    for (const GameObject* o = &object; o; o = o->parent())
+        if (const CancelHandler* handler = o->GetComponent<CancelHandler>(); handler && handler->isActiveAndEnabled()) return o;
+    return nullptr;
+}
+
+void EventSystem::LeaveUnusableSelection() {
+    const GameObject* object = selected_.get();
+    if (!object) return;
+    const Selectable* own = SelectableOn(*object);
+    if (!own || own->IsUsable()) return;
+    for (const GameObject* around = object->parent(); around; around = around->parent())
+        if (Selectable* next = FirstUsableUnder(around)) {
+            selected_ = &next->gameObject();
+            return;
+        }
+}
+
 Selectable* EventSystem::FirstUsableUnder(const GameObject* object) const {
     for (const Placed& p : UsableSelectables())
         if (!object || IsBelow(p.selectable->gameObject(), *object)) return p.selectable;
@@ -117,7 +136,9 @@ void EventSystem::Navigate(MoveDirection direction) {
         if (Selectable* next = from->ExplicitNeighbour(direction); next && next->IsUsable()) selected_ = &next->gameObject();
         return;
     }
-    const std::vector<Placed> placed = UsableSelectables();
+    std::vector<Placed> placed = UsableSelectables();
+    if (const GameObject* screen = ScreenOf(from->gameObject()))
+        std::erase_if(placed, [screen](const Placed& p) { return !IsBelow(p.selectable->gameObject(), *screen); });
     UIRect fromRect;
     for (const Placed& p : placed)
         if (p.selectable == from) fromRect = p.rect;

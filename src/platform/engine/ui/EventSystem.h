@@ -20,6 +20,9 @@ class Selectable;
 // Routes the player's menu input to the user interface: it holds the current selection, moves
 // it by the navigate axes (keyboard arrows, gamepad stick and pad), sends submit to it and
 // cancel to the nearest CancelHandler above it, each frame while sendNavigationEvents is on.
+// A CancelHandler marks the root of a screen: while the selection lies below one, navigation
+// keeps to that screen. A selection whose control stops being usable (a button disabled as its
+// screen opens) moves to the nearest usable one around it, so it never rests on a dead control.
 // Pointer and touch presses go to the topmost element under them whatever that switch says: the
 // frame's primary pointer (Input) going down, moving while down and going up, or a caller's.
 // The first enabled EventSystem of the loaded scenes is the one in use.
@@ -82,6 +85,11 @@ private:
     std::vector<Placed> UsableSelectables() const;
     // The first usable selectable on or below `object` (any, for nullptr).
     Selectable* FirstUsableUnder(const GameObject* object) const;
+    // The root of the screen `object` lies on: its nearest enabled CancelHandler, or nullptr.
+    static const GameObject* ScreenOf(const GameObject& object);
+    // A selection on a control that is no longer usable moves to the first usable one under its
+    // nearest ancestor that has one.
+    void LeaveUnusableSelection();
     // The axes' direction this frame: the stronger of the two when it is pushed at least halfway.
     static std::optional<MoveDirection> AxisDirection();
     // Sends the changes of the frame's primary pointer since the last frame as presses.

@@ -51,7 +51,7 @@ void AchievementManager::LoadSavedAchievements() {
     try {
         saved = SaveLoadManager::LoadAs<SerializedAchievements>(DetermineSaveFileName(), _saveFolderName);
     } catch (const SaveFileError& e) {
-        CorruptSaveFile::MoveAsideAndLog(kLogPrefix, e.path(), e.reason());
+        CorruptSaveFile::HandleAndLog(kLogPrefix, e);
         return;
     }
     if (!saved || !saved->Achievements) return;

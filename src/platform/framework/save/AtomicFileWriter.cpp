@@ -51,6 +51,21 @@ std::vector<std::filesystem::path> AtomicFileWriter::TemporariesOf(const std::fi
     return found;
 }
 
+std::vector<std::filesystem::path> AtomicFileWriter::TemporariesUnder(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> found;
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        if (!it->is_regular_file(error)) continue;
+        // "<file>.<pid>.<suffix>.tmp" is a temporary of "<file>" when the rest parses.
+        const std::string name = it->path().filename().string();
+        const std::size_t suffixDot = name.size() >= 4 + kSuffixDigits + 1 ? name.size() - 4 - kSuffixDigits - 1 : 0;
+        const std::size_t pidDot = suffixDot > 0 ? name.rfind('.', suffixDot - 1) : std::string::npos;
+        if (pidDot == std::string::npos || pidDot == 0) continue;
+        if (TemporaryOwner(it->path().parent_path() / name.substr(0, pidDot), name)) found.push_back(it->path());
+    }
+    return found;
+}
+
 std::optional<pid_t> AtomicFileWriter::TemporaryOwner(const std::filesystem::path& path, const std::string& candidate) {
     const std::string prefix = path.filename().string() + ".";
     constexpr std::string_view kExtension = ".tmp";

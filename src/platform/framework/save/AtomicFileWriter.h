@@ -29,6 +29,8 @@ public:
 
     // The temporaries of `path` in its folder, whichever writer made them.
     static std::vector<std::filesystem::path> TemporariesOf(const std::filesystem::path& path);
+    // The temporaries of any file in `folder` and the folders below it (links not followed).
+    static std::vector<std::filesystem::path> TemporariesUnder(const std::filesystem::path& folder);
 
 private:
     // The process id in the name of a temporary of `path`, or nothing for any other name.

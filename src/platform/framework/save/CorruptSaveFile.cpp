@@ -37,4 +37,10 @@ void CorruptSaveFile::MoveAsideAndLog(const std::string& logPrefix, const std::f
     engine::Log::Error(line);
 }
 
+void CorruptSaveFile::HandleAndLog(const std::string& logPrefix, const SaveFileError& error) {
+    if (error.kind() == SaveFileError::Kind::kUndecodable) return MoveAsideAndLog(logPrefix, error.path(), error.reason());
+    engine::Log::Error(logPrefix + error.path().string() + " cannot be read (" + error.reason() +
+                       "); it is left as it is, and play goes on without saving over it until it reads again");
+}
+
 }  // namespace framework

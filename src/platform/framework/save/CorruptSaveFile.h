@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/framework/save/SaveFileError.h"
+
 namespace framework {
 
 // Keeps a save file that cannot be read: it is moved beside itself under a new name, so that
@@ -17,6 +19,10 @@ public:
     // SetAside, then the error line naming the file, the reason and where it went (or why it
     // could not be moved).
     static void MoveAsideAndLog(const std::string& logPrefix, const std::filesystem::path& file, const std::string& reason);
+    // What a load does with the SaveFileError of a file it could not use: a file read whole that
+    // does not decode is moved aside (MoveAsideAndLog); one that could not be read is left where it
+    // is (SaveLoadManager holds its saves), and the log says so.
+    static void HandleAndLog(const std::string& logPrefix, const SaveFileError& error);
 };
 
 }  // namespace framework

@@ -31,8 +31,9 @@ public:
 
     // Replaces the file's content with the stream.
     static void WriteStream(const std::filesystem::path& path, std::span<const std::byte> stream, FileCalls& calls = FileCalls::System());
-    // The file's bytes, or nothing when there is no such file; a folder, an unreadable file or one
-    // larger than any stream the decoder accepts is a SaveFileError.
+    // The file's bytes, or nothing when there is no such file. A folder or a file that cannot be
+    // read whole is a SaveFileError of kind kUnreadable; one larger than any stream the decoder
+    // accepts, of kind kUndecodable.
     static std::optional<std::vector<std::byte>> ReadStream(const std::filesystem::path& path);
 };
 
@@ -55,7 +56,7 @@ std::optional<std::variant<Roots...>> SaveFile::Read(const std::filesystem::path
     try {
         return nrbf::DecodeOneOf<Roots...>(*stream);
     } catch (const nrbf::DecodeError& e) {
-        throw SaveFileError(path, e.what());
+        throw SaveFileError(path, e.what(), SaveFileError::Kind::kUndecodable);
     }
 }
 

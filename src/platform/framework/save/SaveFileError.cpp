@@ -2,7 +2,7 @@
 
 namespace framework {
 
-SaveFileError::SaveFileError(const std::filesystem::path& path, const std::string& reason)
-    : std::runtime_error(path.string() + ": " + reason), path_(path), reason_(reason) {}
+SaveFileError::SaveFileError(const std::filesystem::path& path, const std::string& reason, Kind kind)
+    : std::runtime_error(path.string() + ": " + reason), path_(path), reason_(reason), kind_(kind) {}
 
 }  // namespace framework

@@ -8,6 +8,7 @@
 
 #include "platform/framework/save/SaveFile.h"
 #include "platform/framework/save/SaveFileError.h"
+#include "platform/framework/save/SavingState.h"
 #include "platform/serialization/TypeIdentity.h"
 
 namespace framework {
@@ -28,11 +29,13 @@ public:
     // file + ".binary".
     static std::string DetermineSaveFileName(std::string_view fileName);
 
-    // Writes the record to the file, creating the folder and its parents when needed.
+    // Writes the record to the file, creating the folder and its parents when needed; a
+    // SaveFileError, writing nothing, while SavingState refuses the file.
     template <nrbf::SavedClass Root>
     static void Save(const Root& graph, std::string_view fileName, std::string_view folderName = {});
     // The record in the file, whichever of `Roots` it holds, or nothing when the folder or the
     // file does not exist. A file that holds none of them is a SaveFileError; it is left as it is.
+    // A file that is there but cannot be read is not saved over (SavingState) until it reads.
     template <nrbf::SavedClass... Roots>
     static std::optional<std::variant<Roots...>> Load(std::string_view fileName, std::string_view folderName = {});
     // As Load of T and the `Others` a file in its place might hold, and a SaveFileError naming
@@ -56,6 +59,8 @@ private:
 
 template <nrbf::SavedClass Root>
 void SaveLoadManager::Save(const Root& graph, std::string_view fileName, std::string_view folderName) {
+    if (const std::optional<std::string> refusal = SavingState::Refusal(SaveFilePath(fileName, folderName)))
+        throw SaveFileError(SaveFilePath(fileName, folderName), *refusal);
     CreateSaveFolder(fileName, folderName);
     SaveFile::Write(SaveFilePath(fileName, folderName), graph);
 }
@@ -63,7 +68,16 @@ void SaveLoadManager::Save(const Root& graph, std::string_view fileName, std::st
 template <nrbf::SavedClass... Roots>
 std::optional<std::variant<Roots...>> SaveLoadManager::Load(std::string_view fileName, std::string_view folderName) {
     if (!std::filesystem::is_directory(DetermineSavePath(folderName))) return std::nullopt;
-    return SaveFile::Read<Roots...>(SaveFilePath(fileName, folderName));
+    const std::filesystem::path file = SaveFilePath(fileName, folderName);
+    try {
+        std::optional<std::variant<Roots...>> read = SaveFile::Read<Roots...>(file);
+        SavingState::Release(file);
+        return read;
+    } catch (const SaveFileError& e) {
+        if (e.kind() == SaveFileError::Kind::kUnreadable) SavingState::Hold(file, e.reason());
+        else SavingState::Release(file);
+        throw;
+    }
 }
 
 template <nrbf::SavedClass T, nrbf::SavedClass... Others>
@@ -74,7 +88,8 @@ std::optional<T> SaveLoadManager::LoadAs(std::string_view fileName, std::string_
     const std::string_view found =
         std::visit([](const auto& root) { return nrbf::TypeIdentity<std::decay_t<decltype(root)>>::name; }, *loaded);
     throw SaveFileError(SaveFilePath(fileName, folderName),
-                        "holds a " + std::string(found) + ", not a " + std::string(nrbf::TypeIdentity<T>::name));
+                        "holds a " + std::string(found) + ", not a " + std::string(nrbf::TypeIdentity<T>::name),
+                        SaveFileError::Kind::kUndecodable);
 }
 
 }  // namespace framework

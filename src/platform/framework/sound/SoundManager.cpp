@@ -40,7 +40,7 @@ void SoundManager::LoadSoundSettings() {
     try {
         saved = SaveLoadManager::LoadAs<SoundSettings>(kSettingsFileName, kSettingsFolderName);
     } catch (const SaveFileError& e) {
-        CorruptSaveFile::MoveAsideAndLog(kLogPrefix, e.path(), e.reason());
+        CorruptSaveFile::HandleAndLog(kLogPrefix, e);
         return;
     }
     if (!saved) return;

@@ -2,6 +2,7 @@
 
 #include "platform/engine/rendering/SpriteRenderer.h"
 #include "platform/engine/ui/UIImage.h"
+#include "platform/framework/sound/SoundManager.h"
 
 namespace framework {
 
@@ -16,6 +17,8 @@ void TouchButton::Initialization() { ResetButton(); }
 void TouchButton::OnPointerDown() {
     if (currentState_ != ButtonStates::Idle) return;
     SetState(ButtonStates::Pressed);
+    if (!PressedSound.empty())
+        if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(PressedSound);
     ButtonPressed.Invoke();
 }
 

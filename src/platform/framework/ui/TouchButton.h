@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/core/Color.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/scene/EnumNames.h"
@@ -35,6 +36,8 @@ public:
     engine::Color IdleColor = engine::Color::white();
     engine::Color PressedColor{0.8f, 0.8f, 0.8f, 1.f};
     engine::Color DisabledColor{1.f, 1.f, 1.f, 0.4f};
+    // Played through the sound manager, when there is one, as a press begins; may be empty.
+    engine::AudioClip PressedSound;
 
     TouchButton() { DeclareNoFrameSteps(); }
 
@@ -75,6 +78,7 @@ public:
         t.Field("IdleColor", &TouchButton::IdleColor);
         t.Field("PressedColor", &TouchButton::PressedColor);
         t.Field("DisabledColor", &TouchButton::DisabledColor);
+        t.Field("PressedSound", &TouchButton::PressedSound);
         t.Value("CurrentState", [](const TouchButton& b) { return b.CurrentState(); });
         t.Method("OnPointerDown", &TouchButton::OnPointerDown);
         t.Method("OnPointerUp", &TouchButton::OnPointerUp);

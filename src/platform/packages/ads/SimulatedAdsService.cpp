@@ -58,7 +58,7 @@ void SimulatedAdsService::Show(const std::string& placementId) {
     }
     std::optional<double> endsAt;
     if (settings_.videoSeconds) endsAt = clock_ + *settings_.videoSeconds;
-    showing_ = Video{placementId, result, endsAt};
+    showing_ = Video{placementId, result, endsAt, clock_, std::nullopt};
     pending_.push_back({ReportKind::Start, placementId});
 }
 
@@ -86,7 +86,8 @@ void SimulatedAdsService::Advance(float unscaledSeconds) {
             placement.ready = true;
             pending_.push_back({ReportKind::Ready, placementId});
         }
-    if (showing_ && showing_->endsAt && *showing_->endsAt <= clock_) EndVideo(showing_->result);
+    if (showing_ && !showing_->reportAt && showing_->endsAt && *showing_->endsAt <= clock_) CloseVideo(showing_->result);
+    if (showing_ && showing_->reportAt && *showing_->reportAt <= clock_) EndVideo(showing_->result);
     DeliverReports();
 }
 
@@ -101,6 +102,20 @@ bool SimulatedAdsService::FinishVideo(ShowResult result) {
     if (!showing_) return false;
     EndVideo(result);
     return true;
+}
+
+bool SimulatedAdsService::SkipVideo() {
+    if (!showing_ || showing_->reportAt) return false;
+    CloseVideo(ShowResult::Skipped);
+    return true;
+}
+
+std::optional<SimulatedAdsService::OnScreen> SimulatedAdsService::VideoOnScreen() const {
+    if (!showing_) return std::nullopt;
+    OnScreen on{showing_->placementId, clock_ - showing_->shownAt, std::nullopt, std::nullopt};
+    if (showing_->reportAt) on.result = showing_->result;
+    else if (showing_->endsAt) on.secondsLeft = std::max(0.0, *showing_->endsAt - clock_);
+    return on;
 }
 
 void SimulatedAdsService::ReportError(const std::string& message) { pending_.push_back({ReportKind::Error, message}); }
@@ -137,6 +152,15 @@ void SimulatedAdsService::EndVideo(ShowResult result) {
     showing_.reset();
     pending_.push_back({ReportKind::Finish, placementId, result});
     StartLoading(placementId);
+}
+
+void SimulatedAdsService::CloseVideo(ShowResult result) {
+    if (settings_.resultSeconds <= 0.f) {
+        EndVideo(result);
+        return;
+    }
+    showing_->result = result;
+    showing_->reportAt = clock_ + settings_.resultSeconds;
 }
 
 ShowResult SimulatedAdsService::NextResult() {

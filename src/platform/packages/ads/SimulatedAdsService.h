@@ -36,6 +36,20 @@ public:
     void MakeReady(const std::string& placementId);
     // Ends the video on screen now with this result; false when none is showing.
     bool FinishVideo(ShowResult result);
+    // The player skips the video on screen: it shows the Skipped result, then ends as it would
+    // have; false when no video is playing.
+    bool SkipVideo();
+
+    // The video on screen as the player sees it.
+    struct OnScreen {
+        std::string placementId;
+        double secondsShown = 0.0;
+        // Until the video ends by itself; none when it plays until finished by hand.
+        std::optional<double> secondsLeft;
+        // Once it ended or was skipped: the result it shows before it is reported.
+        std::optional<ShowResult> result;
+    };
+    std::optional<OnScreen> VideoOnScreen() const;
     // Reports an error to the listeners.
     void ReportError(const std::string& message);
     // Delivers the reports raised so far.
@@ -64,10 +78,15 @@ private:
         std::string placementId;
         ShowResult result;
         std::optional<double> endsAt;
+        double shownAt = 0.0;
+        // While its result shows: when it is reported.
+        std::optional<double> reportAt;
     };
 
     void StartLoading(const std::string& placementId);
     void EndVideo(ShowResult result);
+    // The result on screen for resultSeconds, then EndVideo.
+    void CloseVideo(ShowResult result);
     ShowResult NextResult();
     void Deliver(const Report& report, AdsListener& listener) const;
 

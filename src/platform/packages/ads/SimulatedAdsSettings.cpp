@@ -47,6 +47,10 @@ SimulatedAdsSettings SimulatedAdsSettings::FromJson(const Json& json) {
                 settings.readyAfter[placement] = SecondsOrNone(seconds, "readyAfter." + placement);
         } else if (key == "videoSeconds") {
             settings.videoSeconds = SecondsOrNone(value, key);
+        } else if (key == "resultSeconds") {
+            const std::optional<float> seconds = SecondsOrNone(value, key);
+            if (!seconds) throw std::invalid_argument("resultSeconds: expected a number of seconds (0 or more)");
+            settings.resultSeconds = *seconds;
         } else if (key == "results") {
             if (!value.is_array()) throw std::invalid_argument("results: expected a list of Finished, Skipped, Failed");
             settings.results.clear();
@@ -72,6 +76,8 @@ void SimulatedAdsSettings::ApplyOption(const std::string& name, const std::strin
         readyAfter[placement] = seconds == "never" ? std::nullopt : std::optional<float>(ParseSeconds(seconds, name));
     } else if (name == "video-seconds") {
         videoSeconds = value == "manual" ? std::nullopt : std::optional<float>(ParseSeconds(value, name));
+    } else if (name == "result-seconds") {
+        resultSeconds = ParseSeconds(value, name);
     } else if (name == "results") {
         std::vector<ShowResult> parsed;
         std::size_t start = 0;

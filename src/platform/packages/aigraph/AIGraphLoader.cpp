@@ -3,6 +3,8 @@
 #include <map>
 #include <set>
 
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/scene/IncludeChain.h"
 #include "platform/engine/scene/SceneLoader.h"
 
 namespace aigraph {
@@ -79,6 +81,7 @@ public:
         : file_(file), context_(file, engine), registry_(registry) {}
 
     std::shared_ptr<const AIGraph> Read() {
+        const engine::IncludeChain::Entry including(file_, context_.engine().assetsRoot());
         const Json root = engine::SceneLoader::ReadJsonFile(file_);
         CheckKeys(root, {"entry", "nodes", "states"}, "graph", context_);
         ReadNodes(root);

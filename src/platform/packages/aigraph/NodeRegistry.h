@@ -9,6 +9,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/TypeBuilder.h"
 #include "platform/packages/aigraph/AIActionNode.h"
 #include "platform/packages/aigraph/AIDecisionNode.h"
@@ -59,14 +60,23 @@ public:
         return Store(std::move(descriptor));
     }
 
+    // Lets graph files name a registered node type by a name it had before; All() does not list it.
+    void AddFormerName(std::string former, std::string_view current);
+
+    // The node type of that name or former name.
     const NodeDescriptor* Find(std::string_view name) const;
-    // Every registered node type, in name order (for tools that list them).
+    // Every node type, by name.
     std::vector<const NodeDescriptor*> All() const;
 
 private:
     const NodeDescriptor& Store(std::unique_ptr<NodeDescriptor> descriptor);
 
     std::map<std::string, std::unique_ptr<NodeDescriptor>, std::less<>> byName_;
+    std::map<std::string, const NodeDescriptor*, std::less<>> byFormerName_;
 };
+
+// The registered type of the component that a node of this type adds to a brain's object (found by
+// adding one to an object of no scene), or null when that component's type is not registered.
+const engine::ComponentDescriptor* AddedComponentType(const NodeDescriptor& node, const engine::ComponentRegistry& registry);
 
 }  // namespace aigraph

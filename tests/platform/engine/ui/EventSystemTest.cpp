@@ -96,6 +96,46 @@ TEST_F(EventSystemTest, SelectingAScreenSelectsItsFirstButtonAndNavigatingFromNo
     EXPECT_EQ(Selected(), "Play");
 }
 
+// An options screen over the menu, as a panel whose root closes on cancel: its controls lie
+// where the menu's do, and the menu's Play is nearer below its last control than its own Back.
+TEST_F(EventSystemTest, NavigationKeepsToTheOpenScreenBelowItsCancelHandler) {
+    GameObject& screen = AddElement("Screen", {0, 0}, {1, 1}, {}, {});
+    screen.AddComponent<framework::CancelCalls>();
+    TouchButton& music = AddButton("Music", 0.f, -60.f, &screen);
+    TouchButton& effects = AddButton("Effects", 0.f, -45.f, &screen);
+    AddButton("Back", 100.f, 60.f, &screen);
+    music.Select();
+    events.Navigate(MoveDirection::Down);
+    EXPECT_EQ(Selected(), "Effects");
+    events.Navigate(MoveDirection::Down);
+    EXPECT_EQ(Selected(), "Back") << "the menu's Play lies nearer, behind the screen";
+    events.Navigate(MoveDirection::Down);
+    EXPECT_EQ(Selected(), "Back") << "nothing of the screen further down: the selection stays";
+    effects.Select();
+    events.Navigate(MoveDirection::Left);
+    EXPECT_EQ(Selected(), "Effects");
+
+    play.Select();
+    events.Navigate(MoveDirection::Up);
+    EXPECT_EQ(Selected(), "Effects") << "from outside any screen, every control may be reached";
+}
+
+TEST_F(EventSystemTest, ASelectionWhoseControlTurnsUnusableMovesToAUsableOneBesideIt) {
+    GameObject& screen = AddElement("Retry", {0, 0}, {1, 1}, {}, {});
+    TouchButton& giveUp = AddButton("GiveUp", 0.f, 60.f, &screen);
+    AddButton("Continue", 0.f, 80.f, &screen);
+    giveUp.Select();
+    giveUp.DisableButton();
+    Frame();
+    EXPECT_EQ(Selected(), "Continue") << "the usable control of the same screen, not the menu's first";
+
+    play.Select();
+    play.DisableButton();
+    Frame();
+    EXPECT_EQ(Selected(), "Options");
+    EXPECT_NE(events.currentSelectable(), nullptr);
+}
+
 TEST_F(EventSystemTest, TheFramesInputNavigatesOncePerPushAndSubmitsTheSelection) {
     play.Select();
     Input::SetAxis(InputAxis::NavigateY, -1.f);

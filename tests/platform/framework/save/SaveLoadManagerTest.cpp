@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +15,7 @@
 #include "platform/engine/core/Application.h"
 #include "platform/framework/achievements/SerializedAchievements.h"
 #include "platform/framework/save/AtomicFileWriter.h"
+#include "platform/framework/save/SavingState.h"
 #include "platform/framework/sound/SoundSettings.h"
 #include "platform/serialization/TestFiles.h"
 #include "support/TempFolder.h"
@@ -43,7 +46,10 @@ std::optional<SerializedAchievements> LoadAchievements(std::string_view file, st
 class SaveLoadManagerTest : public ::testing::Test {
 protected:
     SaveLoadManagerTest() { engine::Application::SetPersistentDataPath(data.path()); }
-    ~SaveLoadManagerTest() override { engine::Application::ClearPersistentDataPathOverride(); }
+    ~SaveLoadManagerTest() override {
+        engine::Application::ClearPersistentDataPathOverride();
+        SavingState::Reset();
+    }
 
     fs::path File() const { return data.path() / "OstreldaData" / "BrontovexProgress" / "SkarnholtProgress.data.binary"; }
 
@@ -104,6 +110,48 @@ TEST_F(SaveLoadManagerTest, ABrokenFileOrAnotherRecordIsAFailureAndTheFileStays)
         EXPECT_EQ(e.reason(), "holds a SoundSettings, not a SerializedAchievements");
     }
     EXPECT_TRUE(fs::exists(File()));
+}
+
+TEST_F(SaveLoadManagerTest, AFileThatCannotBeReadIsLeftAsItIsAndNotSavedOverUntilItReads) {
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a folder", [&] { fs::create_directories(File()); }, "is a folder, not a save file"},
+        {"a loop of links", [&] { fs::create_symlink(File().filename(), File()); },
+         "cannot be looked at: Too many levels of symbolic links"},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(File().c_str(), 0600), 0); }, "cannot read its size"},
+    };
+    for (const Case& c : cases) {
+        fs::create_directories(File().parent_path());
+        c.make();
+        const auto before = fs::symlink_status(File()).type();
+        try {
+            LoadAchievements("SkarnholtProgress.data", "BrontovexProgress");
+            ADD_FAILURE() << c.what << " loaded";
+        } catch (const SaveFileError& e) {
+            EXPECT_EQ(e.kind(), SaveFileError::Kind::kUnreadable) << c.what;
+            EXPECT_TRUE(e.reason().starts_with(c.reason)) << c.what << ": " << e.reason();
+        }
+        EXPECT_NE(SavingState::PlayerNotice(), "") << c.what;
+        try {
+            SaveLoadManager::Save(ThreeAchievements(), "SkarnholtProgress.data", "BrontovexProgress");
+            ADD_FAILURE() << c.what << " was saved over";
+        } catch (const SaveFileError& e) {
+            EXPECT_TRUE(e.reason().starts_with("not saved: the file could not be read at start")) << e.reason();
+        }
+        EXPECT_EQ(fs::symlink_status(File()).type(), before) << c.what << " is left as it was";
+
+        // Once it reads (here: once it is gone), saving goes on.
+        fs::remove_all(File());
+        EXPECT_FALSE(LoadAchievements("SkarnholtProgress.data", "BrontovexProgress").has_value());
+        EXPECT_EQ(SavingState::PlayerNotice(), "");
+        SaveLoadManager::Save(ThreeAchievements(), "SkarnholtProgress.data", "BrontovexProgress");
+        EXPECT_EQ(LoadAchievements("SkarnholtProgress.data", "BrontovexProgress"), ThreeAchievements());
+        fs::remove(File());
+    }
 }
 
 TEST_F(SaveLoadManagerTest, DeletesOneSaveAndIgnoresAMissingOne) {
