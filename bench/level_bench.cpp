@@ -19,6 +19,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <cstdint>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -196,16 +197,14 @@ void WriteLongLevel1(const std::filesystem::path& assets, int copies) {
     const int width = map.at("width").get<int>(), height = map.at("height").get<int>();
     const float tileWidth = map.at("tilewidth").get<float>();
     int nextId = map.at("nextobjectid").get<int>();
+    // The long tile lists are streamed into the file, not built as values, so that the bench's own
+    // copy of the map does not add to the peak memory it reports for the level.
+    std::vector<nlohmann::json> tileLists;
     for (nlohmann::json& layer : map.at("layers")) {
         if (layer.at("type") == "tilelayer") {
-            const nlohmann::json data = layer.at("data");
-            nlohmann::json longer = nlohmann::json::array();
-            const auto columns = static_cast<std::size_t>(width);
-            for (std::size_t row = 0; row < static_cast<std::size_t>(height); ++row)
-                for (int copy = 0; copy < copies; ++copy)
-                    for (std::size_t column = 0; column < columns; ++column) longer.push_back(data.at(row * columns + column));
-            layer["data"] = longer;
             layer["width"] = width * copies;
+            tileLists.push_back(std::move(layer["data"]));
+            layer["data"] = "@tiles" + std::to_string(tileLists.size() - 1) + "@";
         } else if (layer.at("type") == "objectgroup") {
             const nlohmann::json objects = layer.at("objects");
             nlohmann::json longer = objects;
@@ -221,7 +220,25 @@ void WriteLongLevel1(const std::filesystem::path& assets, int copies) {
     }
     map["width"] = width * copies;
     map["nextobjectid"] = nextId;
-    WriteJson(mapFile, map);
+    const std::string text = map.dump(1);
+    std::ofstream out(mapFile);
+    std::size_t from = 0;
+    for (std::size_t list = 0; list < tileLists.size(); ++list) {
+        const std::string placeholder = "\"@tiles" + std::to_string(list) + "@\"";
+        const std::size_t at = text.find(placeholder, from);
+        out << text.substr(from, at - from) << '[';
+        const auto columns = static_cast<std::size_t>(width);
+        const char* separator = "";
+        for (std::size_t row = 0; row < static_cast<std::size_t>(height); ++row)
+            for (int copy = 0; copy < copies; ++copy)
+                for (std::size_t column = 0; column < columns; ++column) {
+                    out << separator << tileLists[list].at(row * columns + column).get<std::uint32_t>();
+                    separator = ",";
+                }
+        out << ']';
+        from = at + placeholder.size();
+    }
+    out << text.substr(from);
     const std::filesystem::path sceneFile = assets / "scenes" / "level1.json";
     nlohmann::json scene = ReadJson(sceneFile);
     for (nlohmann::json& object : scene.at("objects"))

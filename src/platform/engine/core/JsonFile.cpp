@@ -43,10 +43,10 @@ std::string NumberOutOfRangeText(std::string_view text, const nlohmann::json::ou
 }
 
 template <class JsonType>
-JsonType ParseChecked(std::string_view text, const std::string& shownName) {
+JsonType ParseChecked(std::string_view text, const std::string& shownName, const typename JsonType::parser_callback_t& filter = nullptr) {
     JsonFile::CheckLimits(text, shownName);
     try {
-        return JsonType::parse(text);
+        return JsonType::parse(text, filter);
     } catch (const nlohmann::json::out_of_range& e) {
         throw JsonFileError(shownName + ": " + NumberOutOfRangeText(text, e));
     } catch (const nlohmann::json::exception& e) {
@@ -55,14 +55,14 @@ JsonType ParseChecked(std::string_view text, const std::string& shownName) {
 }
 
 template <class JsonType>
-JsonType ReadChecked(const std::filesystem::path& file) {
+JsonType ReadChecked(const std::filesystem::path& file, const typename JsonType::parser_callback_t& filter = nullptr) {
     std::string text;
     try {
         text = RegularFile::Read(file, kMaxJsonFileBytes, "JSON file");
     } catch (const FileReadError& e) {
         throw JsonFileError(e.what());
     }
-    return ParseChecked<JsonType>(text, PrintablePath(file));
+    return ParseChecked<JsonType>(text, PrintablePath(file), filter);
 }
 
 }  // namespace
@@ -70,6 +70,10 @@ JsonType ReadChecked(const std::filesystem::path& file) {
 nlohmann::json JsonFile::Read(const std::filesystem::path& file) { return ReadChecked<nlohmann::json>(file); }
 
 nlohmann::ordered_json JsonFile::ReadOrdered(const std::filesystem::path& file) { return ReadChecked<nlohmann::ordered_json>(file); }
+
+nlohmann::json JsonFile::Read(const std::filesystem::path& file, const nlohmann::json::parser_callback_t& filter) {
+    return ReadChecked<nlohmann::json>(file, filter);
+}
 
 nlohmann::json JsonFile::Parse(std::string_view text, const std::string& shownName) {
     return ParseChecked<nlohmann::json>(text, shownName);

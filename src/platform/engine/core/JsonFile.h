@@ -27,6 +27,9 @@ public:
     // The parsed content of a regular file of at most kMaxJsonFileBytes (links followed).
     static nlohmann::json Read(const std::filesystem::path& file);
     static nlohmann::ordered_json ReadOrdered(const std::filesystem::path& file);
+    // The same, with the parser calling `filter` on each value as it is built (to drop or reshape
+    // it before the whole document is in memory).
+    static nlohmann::json Read(const std::filesystem::path& file, const nlohmann::json::parser_callback_t& filter);
 
     // The parsed `text`; `shownName` names it in errors (a file's path, "standard input").
     static nlohmann::json Parse(std::string_view text, const std::string& shownName);

@@ -84,11 +84,11 @@ void ApplyComponent(GameObject& object, const Json& spec, bool fromPrefab, LoadC
 }
 
 template <class JsonType>
-JsonType ParseJsonFile(const std::filesystem::path& file) {
+JsonType ParseJsonFile(const std::filesystem::path& file, const Json::parser_callback_t& filter = nullptr) {
     // Recorded before it is read, so that a file which fails to load is watched as well.
     SourceFileRecorder::Record(file);
     try {
-        if constexpr (std::is_same_v<JsonType, Json>) return JsonFile::Read(file);
+        if constexpr (std::is_same_v<JsonType, Json>) return filter ? JsonFile::Read(file, filter) : JsonFile::Read(file);
         else return JsonFile::ReadOrdered(file);
     } catch (const JsonFileError& e) {
         throw SceneDataError(e.what());
@@ -98,6 +98,10 @@ JsonType ParseJsonFile(const std::filesystem::path& file) {
 }  // namespace
 
 Json SceneLoader::ReadJsonFile(const std::filesystem::path& file) { return ParseJsonFile<Json>(file); }
+
+Json SceneLoader::ReadJsonFile(const std::filesystem::path& file, const Json::parser_callback_t& filter) {
+    return ParseJsonFile<Json>(file, filter);
+}
 
 nlohmann::ordered_json SceneLoader::ReadOrderedJsonFile(const std::filesystem::path& file) {
     return ParseJsonFile<nlohmann::ordered_json>(file);

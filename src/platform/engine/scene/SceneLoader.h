@@ -34,6 +34,8 @@ public:
     static std::string ReadSceneName(const std::filesystem::path& file);
 
     static Json ReadJsonFile(const std::filesystem::path& file);
+    // The same, with `filter` shaping the values as they are parsed (see JsonFile::Read).
+    static Json ReadJsonFile(const std::filesystem::path& file, const Json::parser_callback_t& filter);
     // The same, keeping the members of every object in the order the file writes them.
     static nlohmann::ordered_json ReadOrderedJsonFile(const std::filesystem::path& file);
     // One object (with its components and children) from its JSON form.

@@ -19,6 +19,7 @@
 #include "platform/engine/scene/TiledMap.h"
 #include "platform/engine/scene/TiledObjectBuilder.h"
 #include "platform/engine/scene/TiledProperties.h"
+#include "platform/engine/scene/TiledTileData.h"
 #include "platform/engine/scene/TiledTileset.h"
 
 namespace engine {
@@ -77,7 +78,7 @@ private:
     Json ReadMap(const std::filesystem::path& file) {
         filesRead_.push_back(file);
         try {
-            return SceneLoader::ReadJsonFile(file);
+            return SceneLoader::ReadJsonFile(file, TiledTileData::Packer());
         } catch (const SceneDataError& e) {
             where_.Fail(std::string("cannot read the map: ") + e.what());
         }
@@ -165,23 +166,32 @@ private:
         const double opacity = layer.Number("opacity", 1.0, 1.0);
         if (opacity < 0.0) where.InKey("opacity").Fail("the opacity lies in 0..1");
 
-        const Json& data = layer.List("data");
+        const bool packed = layer.Has("data") && TiledTileData::IsPacked(layer.element()["data"]);
+        const Json& data = packed ? layer.element()["data"] : layer.List("data");
         const std::size_t cellCount = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
-        if (data.size() != cellCount)
-            where.InKey("data").Fail("expected " + std::to_string(cellCount) + " tiles, got " + std::to_string(data.size()));
+        const std::size_t dataCount = packed ? TiledTileData::Count(data) : data.size();
+        if (dataCount != cellCount)
+            where.InKey("data").Fail("expected " + std::to_string(cellCount) + " tiles, got " + std::to_string(dataCount));
         // Tile numbers per tileset used, in the order first met.
         std::map<std::size_t, std::vector<int>> tilesPerTileset;
         for (std::size_t i = 0; i < cellCount; ++i) {
-            const Json& cell = data[i];
-            const TiledLocation at = where.InKey("cell (" + std::to_string(i % static_cast<std::size_t>(width_)) + ", " +
-                                                 std::to_string(i / static_cast<std::size_t>(width_)) + ")");
-            if (!cell.is_number_integer() || (!cell.is_number_unsigned() && cell.get<long long>() < 0) ||
-                cell.get<unsigned long long>() > 0xffffffffULL)
-                at.Fail("expected a tile number, got " + cell.dump());
-            const auto gid = static_cast<std::uint32_t>(cell.get<unsigned long long>());
+            const auto cellPlace = [&] {
+                return where.InKey("cell (" + std::to_string(i % static_cast<std::size_t>(width_)) + ", " +
+                                   std::to_string(i / static_cast<std::size_t>(width_)) + ")");
+            };
+            std::uint32_t gid = 0;
+            if (packed) {
+                gid = TiledTileData::At(data, i);
+            } else {
+                const Json& cell = data[i];
+                if (!cell.is_number_integer() || (!cell.is_number_unsigned() && cell.get<long long>() < 0) ||
+                    cell.get<unsigned long long>() > 0xffffffffULL)
+                    cellPlace().Fail("expected a tile number, got " + cell.dump());
+                gid = static_cast<std::uint32_t>(cell.get<unsigned long long>());
+            }
             if (gid == 0) continue;
-            if (gid & kTileFlags) at.Fail("flipped or rotated tiles are not supported");
-            const auto [tileset, local] = FindTile(gid, at);
+            if (gid & kTileFlags) cellPlace().Fail("flipped or rotated tiles are not supported");
+            const auto [tileset, local] = FindTile(gid, cellPlace());
             auto& tiles = tilesPerTileset[tileset];
             if (tiles.empty()) tiles.assign(cellCount, -1);
             tiles[i] = local;

@@ -264,6 +264,22 @@ TEST_F(TiledMapLoaderTest, TileLayersAreDrawnInOrderFromTheirTilesetsPicture) {
                                                    IsBox(Box{"OneWay", 0.5f, 0.5f, 1, 1})));
 }
 
+// The tiles are packed as the map is parsed; a layer inside a group reads as one at the top, and a
+// "data" list that is no layer's tiles is left alone.
+TEST_F(TiledMapLoaderTest, TilesOfLayersInGroupsReadAsAtTheTop) {
+    Json group = {{"type", "group"}, {"name", "Scenery"}, {"layers", Json::array({TileLayerJson("Back", {"#o", "#-"})})}};
+    Json map = Map(Json::array({TileLayerJson("Front", {".o", "o."})}));
+    map["layers"].insert(map["layers"].begin(), group);
+    map["data"] = Json::array({7, 8});
+    const LoadedSceneData loaded = Load(map);
+    const GameObject& level = *loaded.roots[0];
+    std::vector<std::pair<std::string, std::vector<int>>> drawn;
+    for (const auto& child : level.children())
+        if (const TileLayer* layer = child->GetComponent<TileLayer>()) drawn.emplace_back(child->name(), layer->tiles);
+    EXPECT_THAT(drawn, testing::ElementsAre(testing::Pair(testing::HasSubstr("Back"), testing::ElementsAre(0, 4, 0, 1)),
+                                            testing::Pair("Front", testing::ElementsAre(-1, 4, 4, -1))));
+}
+
 TEST_F(TiledMapLoaderTest, ATileLayerIsDrawnWithItsTopLeftAtTheMapsTopLeft) {
     engine->scenes().LoadSceneFile(SceneOfMap(MapOf({"#o", ".."})));
     GameObject& eye = engine->CreateObject("Camera");
@@ -439,6 +455,29 @@ TEST_F(TiledMapLoaderTest, AFaultInAMapNamesItsPlaceAndBuildsNothing) {
          "maps/test.tmj: layer 'Ground': cell (1, 1): tile number 6 belongs to no tileset"},
         {[](Json& m, Json&) { m["layers"][0]["data"][3] = -1; },
          "maps/test.tmj: layer 'Ground': cell (1, 1): expected a tile number, got -1"},
+        // Cells that are no tile numbers, before and among good ones.
+        {[](Json& m, Json&) { m["layers"][0]["data"][1] = "1"; },
+         "maps/test.tmj: layer 'Ground': cell (1, 0): expected a tile number, got \"1\""},
+        {[](Json& m, Json&) { m["layers"][0]["data"][0] = Json::array({1}); },
+         "maps/test.tmj: layer 'Ground': cell (0, 0): expected a tile number, got [1]"},
+        {[](Json& m, Json&) { m["layers"][0]["data"][2] = 4294967296ULL; },
+         "maps/test.tmj: layer 'Ground': cell (0, 1): expected a tile number, got 4294967296"},
+        {[](Json& m, Json&) {
+             m["layers"][0]["data"][1] = 1.5;
+             m["layers"][0]["data"][3] = 6;
+         },
+         "maps/test.tmj: layer 'Ground': cell (1, 0): expected a tile number, got 1.5"},
+        {[](Json& m, Json&) {
+             m["layers"][0]["data"][1] = nullptr;
+             m["layers"][0]["data"].push_back(1);
+         },
+         "maps/test.tmj: layer 'Ground': data: expected 4 tiles, got 5"},
+        {[](Json& m, Json&) { m["layers"][0]["data"] = "1,0,0,0"; }, "maps/test.tmj: layer 'Ground': data: expected a list, got "},
+        {[](Json& m, Json&) {
+             m["layers"][0] = {{"type", "group"}, {"name", "G"}, {"layers", Json::array({m["layers"][0]})}};
+             m["layers"][0]["layers"][0]["data"][3] = 6;
+         },
+         "tile number 6 belongs to no tileset"},
         {[](Json& m, Json&) { m["layers"][0]["offsetx"] = 4; },
          "maps/test.tmj: layer 'Ground': layers may not be offset; move what they hold instead"},
         {[](Json& m, Json&) { m["layers"][0]["properties"] = {Property("sortingOrder", "string", "front")}; },
