@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/engine/core/Component.h"
+#include "platform/engine/input/InputBindings.h"
 #include "platform/engine/scene/EnumNames.h"
 
 namespace brontovex {
@@ -35,12 +36,7 @@ public:
     }
 
 private:
-    struct Driven {
-        bool isAxis = false;
-        int index = 0;
-        float sign = 1.f;
-    };
-    std::optional<Driven> driven_;
+    std::optional<engine::InputBindings::Target> driven_;
 };
 
 // When the on-screen controls show. Auto: from the first frame a finger touches the screen until

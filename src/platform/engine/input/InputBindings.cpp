@@ -161,6 +161,11 @@ std::optional<InputBindings::Target> InputBindings::DigitalTarget(const std::str
     return Target{true, *axis, name.back() == '-' ? -1.f : 1.f};
 }
 
+bool InputBindings::Target::HeldIn(const InputFrame& frame) const {
+    if (!isAxis) return frame.IsHeld(static_cast<InputAction>(index));
+    return frame.Axis(static_cast<InputAxis>(index)) * sign > 0.f;
+}
+
 std::vector<OnScreenControl> InputBindings::onScreenControls() const {
     std::vector<OnScreenControl> controls;
     for (const auto& [name, control] : controls_) controls.push_back(control.area);

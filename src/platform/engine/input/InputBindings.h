@@ -42,13 +42,20 @@ public:
     // Gamepad axes nearer the centre than this count as centred.
     static constexpr float kDeadZone = 0.25f;
 
-private:
+    // What a source drives: an action, or an axis towards one end.
     struct Target {
         bool isAxis = false;
         int index = 0;
         // For an axis: +1 or -1 (the end a key drives, or how a gamepad axis is turned).
         float sign = 1.f;
+
+        // Whether `frame` holds the action, or pushes the axis towards this end.
+        [[nodiscard]] bool HeldIn(const InputFrame& frame) const;
     };
+    // An action or an axis end ("jump", "moveX-"); nothing when `name` is neither.
+    static std::optional<Target> DigitalTarget(const std::string& name);
+
+private:
     using Table = std::map<std::string, std::vector<Target>>;
     struct Control {
         OnScreenControl area;
@@ -59,9 +66,6 @@ private:
     void Apply(const nlohmann::json& data, const std::string& where);
     // Replaces the on-screen controls `controls` names; throws like Apply.
     void ApplyControls(const nlohmann::json& controls, const std::string& where);
-    // An action or an axis end; nothing when `name` is neither.
-    static std::optional<Target> DigitalTarget(const std::string& name);
-
     Table keys_;
     Table buttons_;
     Table axes_;
