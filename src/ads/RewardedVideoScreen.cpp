@@ -15,7 +15,7 @@ namespace {
 adsclient::SimulatedAdsService* Simulated() { return dynamic_cast<adsclient::SimulatedAdsService*>(&adsclient::Advertisement::Service()); }
 
 void SetActive(engine::GameObject* object, bool active) {
-    if (object && object->activeSelf() != active) object->SetActive(active);
+    if (object) object->SetActive(active);
 }
 
 const char* ResultText(adsclient::ShowResult result) {
