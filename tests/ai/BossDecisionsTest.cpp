@@ -8,9 +8,9 @@
 #include "ai/AIDecisionDistanceToTargetWithTimeLimit.h"
 #include "ai/AIDecisionHasReachedTrigger.h"
 #include "platform/engine/core/GameObject.h"
-#include "platform/framework/ai/AIBrain.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/physics/Collider2D.h"
+#include "platform/framework/ai/AIBrain.h"
 #include "setpieces/SimplePterodactylTrigger.h"
 #include "setpieces/SimpleTrigger.h"
 
@@ -203,7 +203,8 @@ protected:
     void WriteGraph(const std::string& triggerName) {
         folder.Write("perch.json", R"({ "entry": "Watch",
           "nodes": [ { "id": "perched", "type": "AIDecisionHasReachedTriggerNode", "label": "At the perch",
-                       "fields": { "simpleTriggerName": ")" + triggerName + R"(" } } ],
+                       "fields": { "simpleTriggerName": ")" +
+                                       triggerName + R"(" } } ],
           "states": [ { "name": "Watch", "transitions": [ { "decision": "perched", "true": "Done" } ] }, { "name": "Done" } ] })");
     }
     void BossEnters(const std::string& perch) {
