@@ -38,6 +38,9 @@ inline const ShippedAtlas kShippedAtlases[] = {
       "button_attack_pressed", "button_pause", "button_pause_pressed", "joystick_base", "joystick_knob", "icon_life", "icon_star",
       "icon_star_empty"}},
     {"sprites/backdrops.atlas.json", {"far", "near"}},
+    {"sprites/volcano-backdrops.atlas.json", {"far", "peak", "mid", "near"}},
+    {"sprites/night-backdrops.atlas.json", {"far", "moon", "mid", "near"}},
+    {"sprites/cave-backdrops.atlas.json", {"far", "ceiling", "near"}},
 };
 
 }  // namespace testing_support
