@@ -79,6 +79,9 @@ void RegisterAINodes(aigraph::NodeRegistry& registry) {
     registry.Add<aigraph::ComponentActionNode<AIActionDestroySelf>>("AIActionDestroySelfNode");
     registry.Add<aigraph::ComponentActionNode<AIActionFlyTowardsTargetForceAssignTarget>>("AIActionFlyTowardsTargetForceAssignTargetNode");
     registry.Add<aigraph::ComponentDecisionNode<AIDecisionDistanceToTargetWithTimeLimit>>("AIDecisionDistanceToTargetWithTimeLimitNode");
+    // Nodes for the runners, whose speed and target the graph sets.
+    registry.Add<aigraph::ComponentActionNode<AIActionRunTowardsTarget>>("AIActionRunTowardsTargetNode");
+    registry.Add<aigraph::ComponentActionNode<AIActionMoveTowardsTargetWithNewSpeed>>("AIActionMoveTowardsTargetWithNewSpeedNode");
 }
 
 }  // namespace brontovex
