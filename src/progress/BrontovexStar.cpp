@@ -22,9 +22,8 @@ void BrontovexStar::DisableIfAlreadyCollected() {
     const std::string& sceneName = engine::Engine::Current().scenes().activeScene().name();
     const SceneProgress* record = progress.GetScene(sceneName);
     if (!record) {
-        engine::Log::Error(gameObject().Path() + ": the scene '" + sceneName +
-                           "' is not in the progress manager's level list, so star " + std::to_string(StarID) +
-                           " cannot tell whether it was collected; it stays in play");
+        engine::Log::Error(gameObject().Path() + ": the scene '" + sceneName + "' is not in the progress manager's level list, so star " +
+                           std::to_string(StarID) + " cannot tell whether it was collected; it stays in play");
         return;
     }
     if (StarID >= 0 && static_cast<std::size_t>(StarID) < record->CollectedStars.size() &&
