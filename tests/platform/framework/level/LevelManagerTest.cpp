@@ -72,6 +72,7 @@ TEST_F(LevelManagerTest, RespawnablesBelongToTheCheckpointAtOrBehindThem) {
 
 TEST_F(LevelManagerTest, APlayerWalkingIntoACheckpointMakesItCurrentButNeverOneBehindAndOnlyThenItsFeedbacksPlay) {
     std::vector<const FeedbackPlayer*> reached;
+    reached.reserve(checkpoints.size());
     for (CheckPoint* checkpoint : checkpoints) {
         FeedbackPlayer& feedbacks = checkpoint->gameObject().AddComponent<FeedbackPlayer>();
         checkpoint->ReachedFeedbacks = feedbacks;
@@ -79,6 +80,7 @@ TEST_F(LevelManagerTest, APlayerWalkingIntoACheckpointMakesItCurrentButNeverOneB
     }
     const auto playCounts = [&reached] {
         std::vector<int> counts;
+        counts.reserve(reached.size());
         for (const FeedbackPlayer* feedbacks : reached) counts.push_back(feedbacks->playCount());
         return counts;
     };
