@@ -127,6 +127,8 @@ std::optional<int> ParseCommandLine(const std::vector<std::string>& args, Comman
         ->capture_default_str();
     playCommand->add_flag("--fullscreen", play.fullscreen, "Window: start full screen (F11 or Alt+Enter toggles)");
     playCommand->add_flag("!--no-vsync", play.vsync, "Window: present without waiting for the display's refresh (default: vsync on)");
+    constexpr const char* kAllAwake = "Keep every object awake, however far from the view (for checks that sleeping changes nothing)";
+    playCommand->add_flag("--all-awake", options.allAwake, kAllAwake);
     playCommand->add_flag("--debug-draw", play.debugDraw,
                           "Start with the debug overlay on: colliders, bounds, arenas, spawn points, AI states, camera dead zone, "
                           "frame times (F3 toggles it in the window)");
@@ -159,6 +161,7 @@ std::optional<int> ParseCommandLine(const std::vector<std::string>& args, Comman
                            "Folder of saves and settings (default: the scenario's \"dataDir\", else a fresh temporary folder)");
     simCommand->add_flag("--dump-tree", options.sim.dumpTree,
                          "After the last frame, print the running scene's object tree as JSON: {\"frame\":F,\"tree\":...}");
+    simCommand->add_flag("--all-awake", options.allAwake, kAllAwake);
 
     std::vector<std::string> arguments = args;
     // `play` is the command when none is given.

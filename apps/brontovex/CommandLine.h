@@ -66,6 +66,8 @@ struct SimOptions {
 struct CommandLine {
     enum class Command { Play, Sim };
     Command command = Command::Play;
+    // Every object kept awake however far from the view (for checks that sleeping changes nothing).
+    bool allAwake = false;
     PlayOptions play;
     SimOptions sim;
 };

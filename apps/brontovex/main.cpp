@@ -13,6 +13,7 @@
 #include "Replay.h"
 #include "StartClock.h"
 #include "game/GameTypes.h"
+#include "platform/engine/core/ActiveRegion.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/TemporaryFolder.h"
 #include "platform/engine/input/Input.h"
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     brontovex::CommandLine options;
     if (const std::optional<int> status = brontovex::ParseCommandLine(args, options, std::cout, std::cerr)) return *status;
+    engine::ActiveRegion::SetEnabled(!options.allAwake);
     if (options.command == brontovex::CommandLine::Command::Sim) return RunSim(options.sim);
     // A player sees what went wrong; the engine's running notes stay out of the way unless a
     // designer may be editing the scene (the window's live reload, --watch), whose reports they are.

@@ -10,14 +10,24 @@ struct ShippedAtlas {
     std::vector<std::string> sprites;
 };
 
+// Every world's tileset names its cells alike, in the order of their numbers in a map.
+inline const std::vector<std::string> kTileNames = {
+    "ground_top", "ground_top_left", "ground_top_right", "ground",   "ground_left", "ground_right", "stone", "oneway_left",
+    "oneway",     "oneway_right",    "spikes",           "lava_top", "lava",        "grass_tuft",   "bush"};
+
+// The tile pictures of the worlds, one per world's tileset under assets/maps/.
+inline const char* const kWorldTileAtlases[] = {"sprites/tiles.atlas.json", "sprites/volcano-tiles.atlas.json",
+                                                "sprites/night-tiles.atlas.json", "sprites/cave-tiles.atlas.json"};
+
 // The names that scenes, prefabs and maps use; the README lists the same.
 inline const ShippedAtlas kShippedAtlases[] = {
     {"sprites/hero.atlas.json",
      {"idle0", "idle1", "run0", "run1", "run2", "run3", "jump0", "fall0", "hurt0", "death0", "death1", "death2"}},
     {"sprites/raptor.atlas.json", {"run0", "run1", "run2", "run3", "hurt0"}},
-    {"sprites/tiles.atlas.json",
-     {"ground_top", "ground_top_left", "ground_top_right", "ground", "ground_left", "ground_right", "stone", "oneway_left", "oneway",
-      "oneway_right", "spikes", "lava_top", "lava", "grass_tuft", "bush"}},
+    {"sprites/tiles.atlas.json", kTileNames},
+    {"sprites/volcano-tiles.atlas.json", kTileNames},
+    {"sprites/night-tiles.atlas.json", kTileNames},
+    {"sprites/cave-tiles.atlas.json", kTileNames},
     {"sprites/pterodactyl.atlas.json", {"fly0", "fly1", "fly2", "hurt0"}},
     {"sprites/trex.atlas.json", {"idle0", "walk0", "walk1", "walk2", "walk3", "roar0", "hurt0"}},
     {"sprites/props.atlas.json", {"fireball0",      "fireball1",      "star0",          "star1", "star2", "star3",  "bomb0", "bomb1",

@@ -1,7 +1,9 @@
 #include "platform/engine/core/ActiveRegion.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "platform/engine/core/Assert.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/StayAwake.h"
@@ -26,16 +28,18 @@ const Camera* ActiveRegion::FindCamera(Engine& engine) {
 void ActiveRegion::Update(Engine& engine) {
     if (woken_) DropWoken();
     frame_.Compact();
-    const Camera* camera = FindCamera(engine);
+    const Camera* camera = enabled_ ? FindCamera(engine) : nullptr;
     const Vector2 half = camera ? camera->HalfExtents() : Vector2{};
     if (half == Vector2{}) {
         WakeAll();
     } else {
         const Vector2 center = camera->transform().position().xy();
-        const Vector2 reach = half * (1.f + 2.f * kMarginScreens);
+        const Vector2 margin{std::max(half.x * 2.f * kMarginScreens, kSleepDistance),
+                             std::max(half.y * 2.f * kMarginScreens, kSleepDistance)};
+        const Vector2 reach = half + margin;
         const Area area{center - reach, center + reach};
         WakeInside(area);
-        SleepOutside(area);
+        SleepOutside(area, Area{center - half, center + half});
     }
     frame_.Compact();
 }
@@ -75,7 +79,13 @@ void ActiveRegion::WakeInside(const Area& area) {
     woken_ = wokenBefore;
 }
 
-void ActiveRegion::SleepOutside(const Area& area) {
+float ActiveRegion::Area::DistanceTo(Vector2 p) const {
+    const float dx = std::max({min.x - p.x, 0.f, p.x - max.x});
+    const float dy = std::max({min.y - p.y, 0.f, p.y - max.y});
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+void ActiveRegion::SleepOutside(const Area& area, const Area& view) {
     ++stamp_;
     std::vector<GameObject*> leaving;
     for (const std::span<Component* const> list : {frame_.updates(), frame_.lateUpdates()})
@@ -92,6 +102,8 @@ void ActiveRegion::SleepOutside(const Area& area) {
         for (const auto& c : object->components_)
             if (c->updateSlot_ != Component::kNoSlot || c->lateUpdateSlot_ != Component::kNoSlot) frame_.Sleep(*c);
         const Sleeper sleeper{object->transform().position().xy(), Ref<GameObject>(*object)};
+        // What senses no farther than kSenseReach relies on this.
+        BX_ASSERT(view.DistanceTo(sleeper.at) > kSleepDistance, "a sleeping object lies farther than kSleepDistance from the view");
         // After those already asleep at the same x, so the order stays that of falling asleep.
         auto at = std::upper_bound(sleeping_.begin(), sleeping_.end(), sleeper.at.x, [](float x, const Sleeper& s) { return x < s.at.x; });
         sleeping_.insert(at, sleeper);

@@ -27,6 +27,17 @@ public:
     // One view in every direction: measured on level 1 copied many times, enough that nothing
     // that wakes is seen waking, no more than that so that little but what is near stays awake.
     static constexpr float kMarginScreens = 1.f;
+    // However small the view, the region reaches at least this many units past it on every side,
+    // so every sleeping object lies farther than this from every point of the view.
+    static constexpr float kSleepDistance = 16.f;
+    // How far a sleeping object may sense what is in view (the hero, whom the camera follows)
+    // without ever missing it: short of kSleepDistance by the size of what is sensed and by what
+    // it moves in a frame before the view follows.
+    static constexpr float kSenseReach = kSleepDistance - 2.f;
+
+    // Off, every object stays awake (the result is the same; checks compare the two).
+    static void SetEnabled(bool enabled) { enabled_ = enabled; }
+    static bool enabled() { return enabled_; }
 
     explicit ActiveRegion(FrameLoop& frame) : frame_(frame) {}
 
@@ -46,11 +57,13 @@ private:
     struct Area {
         Vector2 min, max;
         bool Contains(Vector2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+        // 0 inside.
+        float DistanceTo(Vector2 p) const;
     };
 
     const Camera* FindCamera(Engine& engine);
     void WakeInside(const Area& area);
-    void SleepOutside(const Area& area);
+    void SleepOutside(const Area& area, const Area& view);
     static bool MaySleep(const GameObject& object);
     void WakeAll();
     void DropWoken();
@@ -63,6 +76,7 @@ private:
     Ref<Camera> camera_;
     std::uint64_t cameraSearchedAt_ = ~std::uint64_t{0};
     std::uint64_t stamp_ = 0;
+    static inline bool enabled_ = true;
 };
 
 }  // namespace engine

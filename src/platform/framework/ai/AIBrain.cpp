@@ -42,6 +42,7 @@ void AIBrain::Update() {
 }
 
 bool AIBrain::MaySleep() const {
+    if (ActionsFrequency > 0.f || DecisionFrequency > 0.f) return false;
     const AIState* state = CurrentState();
     if (!state) return true;
     for (const engine::Ref<AIAction>& ref : state->Actions)

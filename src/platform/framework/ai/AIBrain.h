@@ -63,7 +63,8 @@ public:
     void Update() override;
     // Only while every action and decision of its state may (Component::MaySleep): a brain
     // whose state moves its character (a patrol) or counts time keeps thinking, so the character
-    // is where it would have been when the view comes near.
+    // is where it would have been when the view comes near. Never with pass clocks (a frequency
+    // above 0), whose passes would fall due at other frames after a sleep.
     bool MaySleep() const override;
 
     // Leaves the current state and enters `newStateName`; the state already current is left

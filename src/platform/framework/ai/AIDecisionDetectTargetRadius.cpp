@@ -1,7 +1,9 @@
 #include "platform/framework/ai/AIDecisionDetectTargetRadius.h"
 
+#include "platform/engine/core/ActiveRegion.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/physics/Collider2D.h"
+#include "platform/engine/physics/Layers.h"
 #include "platform/engine/physics/PhysicsWorld.h"
 #include "platform/framework/ai/AIBrain.h"
 
@@ -20,6 +22,10 @@ bool AIDecisionDetectTargetRadius::Decide() {
         return true;
     }
     return false;
+}
+
+bool AIDecisionDetectTargetRadius::MaySleep() const {
+    return Radius <= engine::ActiveRegion::kSenseReach && TargetLayer == engine::Layers::MaskOf({"Player"});
 }
 
 }  // namespace framework

@@ -28,6 +28,9 @@ public:
     }
 
     bool Decide() override;
+    // While it looks no farther than a sleeping object may sense, and only for the player, whom
+    // the view follows: asleep it could never have seen anyone.
+    bool MaySleep() const override;
 };
 
 }  // namespace framework

@@ -5,9 +5,11 @@
 
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/StayAwake.h"
+#include "platform/engine/physics/Layers.h"
 #include "platform/engine/rendering/Camera.h"
 #include "platform/framework/ai/AIAction.h"
 #include "platform/framework/ai/AIBrain.h"
+#include "platform/framework/ai/AIDecisionDetectTargetRadius.h"
 #include "platform/framework/pooling/PoolableObject.h"
 
 namespace engine {
@@ -152,6 +154,52 @@ TEST_F(ActiveRegionTest, FarAwayCountdownsRunWhereTheyMust) {
     LookAt(400.f);
     for (int i = 0; i < 30; ++i) engine.Tick(kFrame);
     EXPECT_NEAR(sleeper.TimeInThisState, 0.5f, 0.05f);
+}
+
+// However small the view, nothing within kSleepDistance of it sleeps, so what senses no farther
+// than kSenseReach never misses the hero in view.
+TEST_F(ActiveRegionTest, NothingWithinTheSleepDistanceOfASmallViewSleeps) {
+    // A view of about 3.6 × 2 units, whose own margin of one view would be far short.
+    camera.GetComponent<Camera>()->orthographicSize = 1.f;
+    const float edge = 1.f * Camera::kAspect;
+    Place("Near", edge + ActiveRegion::kSleepDistance - 0.1f);
+    GameObject& above = Place("Above", 0.f);
+    above.transform().set_position({0.f, 1.f + ActiveRegion::kSleepDistance - 0.1f, 0.f});
+    Place("Far", edge + ActiveRegion::kSleepDistance + 0.1f);
+    EXPECT_EQ(Frame(), (Journal{"Near", "Above"}));
+    EXPECT_EQ(engine.region().SleepingCount(), 1u);
+}
+
+// A brain waiting for the hero sleeps only while its question cannot be answered otherwise far
+// away: a look no farther than kSenseReach, for the player only, asked every frame.
+TEST_F(ActiveRegionTest, AWaitingBrainSleepsOnlyWhileItCannotSeeTheHero) {
+    const struct {
+        const char* what;
+        float radius;
+        const char* layer;
+        float decisionFrequency;
+        bool sleeps;
+    } cases[] = {
+        {"looking for the player within the sense reach", ActiveRegion::kSenseReach, "Player", 0.f, true},
+        {"looking farther", ActiveRegion::kSenseReach + 0.5f, "Player", 0.f, false},
+        {"looking for what the view does not follow", 5.f, "Enemies", 0.f, false},
+        {"asking on a clock of its own", 5.f, "Player", 0.5f, false},
+    };
+    for (const auto& c : cases) {
+        GameObject& raptor = engine.CreateObject(c.what);
+        raptor.transform().set_position({200.f, 0.f, 0.f});
+        auto& brain = raptor.AddComponent<framework::AIBrain>();
+        brain.DecisionFrequency = c.decisionFrequency;
+        auto& look = raptor.AddComponent<framework::AIDecisionDetectTargetRadius>();
+        look.Radius = c.radius;
+        look.TargetLayer = Layers::MaskOf({c.layer});
+        brain.States.states = {{"Wait", {}, {{Ref<framework::AIDecision>(look), "Chase", ""}}}, {"Chase", {}, {}}};
+        Frame();
+        Frame();
+        EXPECT_EQ(raptor.asleep(), c.sleeps) << c.what;
+        engine.Destroy(raptor);
+        engine.Tick(kFrame);
+    }
 }
 
 }  // namespace
