@@ -36,8 +36,11 @@ inline const ShippedAtlas kShippedAtlases[] = {
     {"sprites/ui.atlas.json",
      {"button_left", "button_left_pressed", "button_right", "button_right_pressed", "button_jump", "button_jump_pressed", "button_attack",
       "button_attack_pressed", "button_pause", "button_pause_pressed", "joystick_base", "joystick_knob", "icon_life", "icon_star",
-      "icon_star_empty"}},
+      "icon_star_empty", "boss_bar"}},
     {"sprites/backdrops.atlas.json", {"far", "near"}},
+    {"sprites/volcano-backdrops.atlas.json", {"far", "peak", "mid", "near"}},
+    {"sprites/night-backdrops.atlas.json", {"far", "moon", "mid", "near"}},
+    {"sprites/cave-backdrops.atlas.json", {"far", "ceiling", "near"}},
 };
 
 }  // namespace testing_support
