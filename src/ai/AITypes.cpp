@@ -27,7 +27,6 @@
 #include "ai/AIDash.h"
 #include "ai/AIDecisionDistanceToTargetWithTimeLimit.h"
 #include "ai/AIDecisionHasReachedTrigger.h"
-#include "ai/AIDecisionHasReachedTriggerNode.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/framework/ai/AIBrain.h"
 #include "platform/framework/characters/Character.h"
@@ -74,11 +73,12 @@ void RegisterAINodes(aigraph::NodeRegistry& registry) {
     registry.Add<AIActionForceAbilityNode>("AIActionForceAbilityNode");
     registry.Add<AIActionRainFireballsNode>("AIActionRainFireballsNode");
     registry.Add<AIActionSpawnEnemiesNode>("AIActionSpawnEnemiesNode");
-    registry.Add<AIDecisionHasReachedTriggerNode>("AIDecisionHasReachedTriggerNode");
     // Nodes whose fields the graph sets, for the timed parts of the boss brains.
     registry.Add<aigraph::ComponentActionNode<AIActionDestroySelf>>("AIActionDestroySelfNode");
     registry.Add<aigraph::ComponentActionNode<AIActionFlyTowardsTargetForceAssignTarget>>("AIActionFlyTowardsTargetForceAssignTargetNode");
     registry.Add<aigraph::ComponentDecisionNode<AIDecisionDistanceToTargetWithTimeLimit>>("AIDecisionDistanceToTargetWithTimeLimitNode");
+    // A graph names the latch its decision watches (simpleTriggerName): it cannot reference it.
+    registry.Add<aigraph::ComponentDecisionNode<AIDecisionHasReachedTrigger>>("AIDecisionHasReachedTriggerNode");
 }
 
 }  // namespace brontovex

@@ -7,8 +7,10 @@
 #include "abilities/BossFixture.h"
 #include "ai/AIDecisionDistanceToTargetWithTimeLimit.h"
 #include "ai/AIDecisionHasReachedTrigger.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/physics/Collider2D.h"
+#include "platform/framework/ai/AIBrain.h"
 #include "setpieces/SimplePterodactylTrigger.h"
 #include "setpieces/SimpleTrigger.h"
 
@@ -175,6 +177,69 @@ TEST_F(HasReachedTriggerTest, WithoutATriggerItSaysSoAtEveryEntryAndEveryPassAnd
     Frames(3);
     EXPECT_EQ(log.Texts(engine::LogLevel::Error), std::vector<std::string>(4, line));
     EXPECT_EQ(Brain().CurrentStateName(), "Watch");
+}
+
+// A brain built from a graph, which cannot reference the scene, watches the latch its node names:
+// the one beside the boss in its set piece, not another of the same name elsewhere.
+class NamedTriggerTest : public ArenaFixture {
+protected:
+    static constexpr const char* kBoss = R"({ "id": "boss", "name": "Boss", "components": [ { "type": "PterodactylBoss" },
+        { "type": "BoxCollider2D" }, { "type": "AIGraphBrain", "fields": { "Graphs": [ { "asset": "perch.json" } ] } } ] })";
+    static constexpr const char* kPerch = R"({ "id": "perch", "name": "Perch", "position": [30, 0, 0], "components": [
+        { "type": "BoxCollider2D", "fields": { "isTrigger": true } }, { "type": "SimplePterodactylTrigger" } ] })";
+
+    // The boss and its perch in a set piece, another latch named "Perch" outside it.
+    void LoadFight(const std::string& triggerName) {
+        WriteGraph(triggerName);
+        Load(R"({ "id": "fight", "name": "Fight", "children": [ )" + std::string(kBoss) + ", " + kPerch + R"( ] },
+                { "id": "elsewhere", "name": "Perch", "position": [60, 0, 0], "components": [
+                    { "type": "BoxCollider2D", "fields": { "isTrigger": true } }, { "type": "SimplePterodactylTrigger" } ] })");
+    }
+    // The boss and its perch at the scene's root.
+    void LoadAtRoot() {
+        WriteGraph("Perch");
+        Load(std::string(kBoss) + ", " + kPerch);
+    }
+    void WriteGraph(const std::string& triggerName) {
+        folder.Write("perch.json", R"({ "entry": "Watch",
+          "nodes": [ { "id": "perched", "type": "AIDecisionHasReachedTriggerNode", "label": "At the perch",
+                       "fields": { "simpleTriggerName": ")" +
+                                       triggerName + R"(" } } ],
+          "states": [ { "name": "Watch", "transitions": [ { "decision": "perched", "true": "Done" } ] }, { "name": "Done" } ] })");
+    }
+    void BossEnters(const std::string& perch) {
+        static_cast<engine::Component&>(Get<SimplePterodactylTrigger>(perch)).OnTriggerEnter2D(Get<engine::Collider2D>("boss"));
+    }
+    framework::AIBrain& Brain() { return Get<framework::AIBrain>("boss"); }
+};
+
+TEST_F(NamedTriggerTest, TheLatchNamedBesideTheBossIsTheOneWatched) {
+    LoadFight("Perch");
+    Frames(2);
+    BossEnters("elsewhere");
+    Frames(2);
+    EXPECT_EQ(Brain().CurrentStateName(), "Watch") << "a latch of the same name outside the set piece";
+    BossEnters("perch");
+    Frames(1);
+    EXPECT_EQ(Brain().CurrentStateName(), "Done");
+}
+
+TEST_F(NamedTriggerTest, ABossAtTheScenesRootWatchesARootLatchOfThatName) {
+    LoadAtRoot();
+    Frames(2);
+    BossEnters("perch");
+    Frames(1);
+    EXPECT_EQ(Brain().CurrentStateName(), "Done");
+}
+
+TEST_F(NamedTriggerTest, ANameWithNoObjectBesideTheBossIsAMissingTrigger) {
+    engine::LogCapture log;
+    LoadFight("Roost");
+    Frames(2);
+    EXPECT_EQ(Brain().CurrentStateName(), "Watch");
+    const std::vector<std::string> errors = log.Texts(engine::LogLevel::Error);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.front(), "Boss AIDHRTrigger used, but no corresponding SimpleTrigger has been set. Investigate.");
 }
 
 }  // namespace
