@@ -79,6 +79,9 @@ void RegisterAINodes(aigraph::NodeRegistry& registry) {
     registry.Add<aigraph::ComponentDecisionNode<AIDecisionDistanceToTargetWithTimeLimit>>("AIDecisionDistanceToTargetWithTimeLimitNode");
     // A graph names the latch its decision watches (simpleTriggerName): it cannot reference it.
     registry.Add<aigraph::ComponentDecisionNode<AIDecisionHasReachedTrigger>>("AIDecisionHasReachedTriggerNode");
+    // Nodes for the runners, whose speed and target the graph sets.
+    registry.Add<aigraph::ComponentActionNode<AIActionRunTowardsTarget>>("AIActionRunTowardsTargetNode");
+    registry.Add<aigraph::ComponentActionNode<AIActionMoveTowardsTargetWithNewSpeed>>("AIActionMoveTowardsTargetWithNewSpeedNode");
 }
 
 }  // namespace brontovex

@@ -1,7 +1,10 @@
 #include "progress/BrontovexStar.h"
 
+#include <string>
+
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Log.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Scene.h"
 #include "platform/engine/scene/SceneManager.h"
@@ -16,9 +19,15 @@ void BrontovexStar::Start() {
 
 void BrontovexStar::DisableIfAlreadyCollected() {
     BrontovexProgressManager& progress = engine::Deref(BrontovexProgressManager::Instance());
-    const SceneProgress& record = engine::Deref(progress.GetScene(engine::Engine::Current().scenes().activeScene().name()));
-    if (StarID >= 0 && static_cast<std::size_t>(StarID) < record.CollectedStars.size() &&
-        record.CollectedStars[static_cast<std::size_t>(StarID)])
+    const std::string& sceneName = engine::Engine::Current().scenes().activeScene().name();
+    const SceneProgress* record = progress.GetScene(sceneName);
+    if (!record) {
+        engine::Log::Error(gameObject().Path() + ": the scene '" + sceneName + "' is not in the progress manager's level list, so star " +
+                           std::to_string(StarID) + " cannot tell whether it was collected; it stays in play");
+        return;
+    }
+    if (StarID >= 0 && static_cast<std::size_t>(StarID) < record->CollectedStars.size() &&
+        record->CollectedStars[static_cast<std::size_t>(StarID)])
         Disable();
 }
 

@@ -17,7 +17,8 @@ public:
 
 protected:
     // Disable when StarID is a valid index of the active level's CollectedStars and that flag
-    // is set. The active level must have a record in the progress manager's list.
+    // is set. A level missing from the progress manager's list is a level-data fault: the star
+    // says so and stays in play.
     virtual void DisableIfAlreadyCollected();
     // Hides the star's object.
     virtual void Disable();

@@ -14,12 +14,18 @@ public:
 
     // Before the first frame.
     void Start() override;
+    // A screen opened again (the retry screen after a later death) looks at the lives again, so
+    // the button is never offered with the last life.
+    void OnEnable() override;
 
     static void Reflect(auto& t) { t.Field("textToAlphaReduce", &DisableIfLastLIfe::textToAlphaReduce); }
 
 private:
+    void DisableOnLastLife();
+
     // May be empty.
     engine::Ref<engine::UIText> textToAlphaReduce;
+    bool started_ = false;
 };
 
 }  // namespace brontovex

@@ -7,6 +7,7 @@
 #include "spawners/EnemyHolderRespawn.h"
 #include "spawners/FallingLog.h"
 #include "spawners/GibbetTrap.h"
+#include "spawners/GibbetTrigger.h"
 #include "spawners/LogPoolGizmo.h"
 #include "spawners/RaiseFloor.h"
 
@@ -17,6 +18,7 @@ void RegisterTrapTypes(engine::ComponentRegistry& registry) {
     registry.Add<DisabledEnemySpawner>("DisabledEnemySpawner");
     registry.Add<EnemyHolderRespawn>("EnemyHolderRespawn");
     registry.Add<GibbetTrap>("GibbetTrap");
+    registry.Add<GibbetTrigger>("GibbetTrigger");
     registry.Add<FallingLog>("FallingLog");
     registry.Add<BombWithExplosion>("BombWithExplosion", "Bomb");
     registry.Add<RaiseFloor>("RaiseFloor");

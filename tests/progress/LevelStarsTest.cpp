@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ScreenObjects.h"
+#include "platform/engine/core/Log.h"
 #include "platform/engine/core/Scene.h"
 #include "platform/engine/physics/BoxCollider2D.h"
 #include "platform/engine/ui/UIImage.h"
@@ -51,6 +52,19 @@ TEST_F(LevelStarsTest, StarsCollectedOnAnEarlierRunHideWhenTheLevelStartsAndOutO
     EXPECT_TRUE(Shown("star1"));
     EXPECT_FALSE(Shown("star2"));
     EXPECT_TRUE(Shown("star3")) << "a star beyond the level's flags is not hidden";
+}
+
+TEST_F(LevelStarsTest, AStarOfALevelMissingFromTheLevelListSaysSoAndStaysInPlay) {
+    engine::LogCapture log;
+    AddScene("BrontovexLevel9", StarObject(0));
+    BrontovexProgressManager& progress = Load("BrontovexLevel9");
+    Tick(1);
+    EXPECT_TRUE(Shown("star0"));
+    const std::string path = engine::Deref(engine.scenes().activeScene().FindById("star0")).Path();
+    EXPECT_EQ(log.Texts(engine::LogLevel::Error),
+              std::vector<std::string>{path + ": the scene 'BrontovexLevel9' is not in the progress manager's level list, so star 0 "
+                                              "cannot tell whether it was collected; it stays in play"});
+    EXPECT_EQ(progress.GetScene("BrontovexLevel9"), nullptr);
 }
 
 TEST_F(LevelStarsTest, APlayerPickingAStarFlagsItCountsItAndHidesIt) {
