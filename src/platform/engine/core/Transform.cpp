@@ -1,5 +1,6 @@
 #include "platform/engine/core/Transform.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -41,16 +42,25 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 void Transform::set_localPosition(Vector3 p) {
     RequireWithin("the local position", p, kMaxCoordinate);
     localPosition_ = p;
+    NoteMoved();
 }
 
 void Transform::set_localRotation(float degrees) {
     RequireFinite("the local rotation", degrees);
     localRotation_ = degrees;
+    NoteMoved();
 }
 
 void Transform::set_localScale(Vector3 s) {
     RequireWithin("the scale", s, kMaxScale);
     localScale_ = s;
+    NoteMoved();
+}
+
+std::uint64_t Transform::movedAt() const {
+    std::uint64_t at = movedAt_;
+    for (const Transform* p = parent(); p; p = p->parent()) at = std::max(at, p->movedAt_);
+    return at;
 }
 
 Vector3 Transform::position() const {
