@@ -1,6 +1,5 @@
 #include "platform/engine/core/Transform.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -57,10 +56,13 @@ void Transform::set_localScale(Vector3 s) {
     NoteMoved();
 }
 
-std::uint64_t Transform::movedAt() const {
-    std::uint64_t at = movedAt_;
-    for (const Transform* p = parent(); p; p = p->parent()) at = std::max(at, p->movedAt_);
-    return at;
+void Transform::NoteMoved() {
+    ++moves_;
+    auto stamp = [](auto& self, GameObject& object) -> void {
+        object.transform().movedAt_ = moves_;
+        for (const auto& child : object.children()) self(self, *child);
+    };
+    stamp(stamp, gameObject());
 }
 
 Vector3 Transform::position() const {

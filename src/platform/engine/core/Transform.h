@@ -41,11 +41,12 @@ public:
     static std::uint64_t moves() { return moves_; }
     // The last of those changes that could have moved this transform in the world: its own or an
     // ancestor's. What was placed at moves() need not be placed again while this stays below it.
-    std::uint64_t movedAt() const;
+    std::uint64_t movedAt() const { return movedAt_; }
 
 private:
     friend class GameObject;
-    void NoteMoved() { movedAt_ = ++moves_; }
+    // Stamps this transform and every one below it (what moves often has few children).
+    void NoteMoved();
 
     Vector3 localPosition_;
     float localRotation_ = 0.f;
