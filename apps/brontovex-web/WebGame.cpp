@@ -8,12 +8,13 @@
 #include <string_view>
 
 #include "DataFolderBindings.h"
-#include "WebInput.h"
+#include "DeviceEventText.h"
 #include "platform/engine/audio/Mixer.h"
 #include "platform/engine/core/Application.h"
 #include "platform/engine/rendering/Renderer.h"
 
-// The page script's side (brontovex-web.js): the input of this frame as text (see ParseWebInput),
+// The page script's side (brontovex-web.js): the device events since the last call and the
+// gamepads' state, as text (see ReadDeviceEventText),
 // the picture, the sound, and the first frame's notice.
 extern "C" {
 char* brontovex_page_input();
@@ -28,9 +29,9 @@ namespace {
 
 constexpr std::uint64_t kSeed = 1;
 
-engine::RawInput PageInput() {
+engine::RawInput PageInput(DeviceInput& devices) {
     char* text = brontovex_page_input();
-    engine::RawInput raw = ParseWebInput(text ? std::string_view(text) : std::string_view());
+    engine::RawInput raw = ReadDeviceEventText(text ? std::string_view(text) : std::string_view(), devices);
     std::free(text);
     return raw;
 }
@@ -48,7 +49,7 @@ WebGame::WebGame(std::ostream& err)
 void WebGame::Frame(double seconds) {
     const int steps = clock_.Advance(seconds);
     for (int i = 0; i < steps && !engine::Application::quitRequested(); ++i) {
-        tools_.Step(session_, bindings_.Evaluate(PageInput()));
+        tools_.Step(session_, bindings_.Evaluate(PageInput(devices_)));
         sound_.Advance(session_->engine(), PlaySession::kFrameTime);
     }
     const engine::Image& picture = tools_.Render(*session_);

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "DesignerTools.h"
+#include "DeviceInput.h"
 #include "FixedStepClock.h"
 #include "PlaySession.h"
 #include "platform/engine/audio/AudioOutput.h"
@@ -28,6 +29,7 @@ private:
     DesignerTools tools_;
     engine::AudioOutput sound_;
     FixedStepClock clock_;
+    DeviceInput devices_;
     bool presented_ = false;
 };
 

@@ -28,6 +28,11 @@ void DeviceInput::ReleasePointers() {
     tappedPointers_.clear();
 }
 
+void DeviceInput::ReleaseKeys() {
+    keys_.clear();
+    tappedKeys_.clear();
+}
+
 engine::RawInput DeviceInput::Take() {
     engine::RawInput raw;
     raw.keys = keys_;

@@ -21,8 +21,9 @@ public:
     // At framebuffer pixel `at`; a finger already down moves there.
     void PointerDown(std::int64_t pointer, engine::Vector2 at);
     void PointerUp(std::int64_t pointer);
-    // Every pointer up, without taps (the window lost the focus and sees no releases).
+    // Every pointer, or every key, up without taps (the window lost the focus and sees no releases).
     void ReleasePointers();
+    void ReleaseKeys();
 
     // What is held now and what was tapped since the last Take, which forgets those taps. Gamepad
     // axes are read from the devices by the caller.

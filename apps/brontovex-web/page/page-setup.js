@@ -56,64 +56,57 @@ var BrontovexPage = (function () {
     m = /^Numpad([0-9])$/.exec(code);
     return m ? 'Keypad ' + m[1] : null;
   }
-  // A key or finger let go before the game read it still counts for the next step, so that a tap
-  // quicker than a frame is not lost.
-  const keys = new Set();
-  const keysUnread = new Set();
-  const keysTapped = new Set();
+  // Device events go to the game as they happen, in order, and the game keeps a tap quicker than a
+  // frame as the desktop does (DeviceInput).
+  const events = [];
   window.addEventListener('keydown', (event) => {
     startSound();
     const name = keyName(event.code);
     if (!name) return;
-    if (!event.repeat) keysUnread.add(name);
-    keys.add(name);
+    if (!event.repeat) events.push('key down ' + name);
     event.preventDefault();
   });
   window.addEventListener('keyup', (event) => {
     const name = keyName(event.code);
-    if (!name) return;
-    keys.delete(name);
-    if (keysUnread.has(name)) keysTapped.add(name);
+    if (name) events.push('key up ' + name);
   });
 
-  // Fingers and the mouse's left button, in the order they went down: the first one presses the
-  // user interface.
-  const pointers = new Map();
-  const pointersUnread = new Set();
-  const pointersTapped = new Map();
+  // Fingers by their identifiers, and the mouse's left button after every finger. A pointer that
+  // leaves the picture is let go.
+  const kMouse = Number.MAX_SAFE_INTEGER;
+  let mouseHeld = false;
   function press(id, clientX, clientY) {
     const at = toFramebuffer(clientX, clientY);
-    if (at && !pointers.has(id)) pointersUnread.add(id);
-    if (at) pointers.set(id, at);
-    else pointers.delete(id);
-  }
-  function release(id) {
-    if (pointersUnread.has(id) && pointers.has(id)) pointersTapped.set(id, pointers.get(id));
-    pointers.delete(id);
+    events.push(at ? 'pointer down ' + id + ' ' + at.x + ' ' + at.y : 'pointer up ' + id);
   }
   function onTouch(event) {
     event.preventDefault();
     startSound();
     for (const touch of event.changedTouches) {
-      if (event.type === 'touchend' || event.type === 'touchcancel') release('touch' + touch.identifier);
-      else press('touch' + touch.identifier, touch.clientX, touch.clientY);
+      if (event.type === 'touchend' || event.type === 'touchcancel') events.push('pointer up ' + touch.identifier);
+      else press(touch.identifier, touch.clientX, touch.clientY);
     }
   }
   for (const type of ['touchstart', 'touchmove', 'touchend', 'touchcancel'])
     document.addEventListener(type, onTouch, { passive: false });
   document.addEventListener('mousedown', (event) => {
     startSound();
-    if (event.button === 0) press('mouse', event.clientX, event.clientY);
+    if (event.button !== 0) return;
+    mouseHeld = true;
+    press(kMouse, event.clientX, event.clientY);
   });
   document.addEventListener('mousemove', (event) => {
-    if (pointers.has('mouse')) press('mouse', event.clientX, event.clientY);
+    if (mouseHeld) press(kMouse, event.clientX, event.clientY);
   });
   document.addEventListener('mouseup', (event) => {
-    if (event.button === 0) release('mouse');
+    if (event.button !== 0) return;
+    mouseHeld = false;
+    events.push('pointer up ' + kMouse);
   });
   // Releases while the page is away are not seen.
   window.addEventListener('blur', () => {
-    for (const set of [keys, keysUnread, keysTapped, pointers, pointersUnread, pointersTapped]) set.clear();
+    mouseHeld = false;
+    events.push('release');
   });
 
   // Gamepads with the standard layout, under the desktop's button and axis names.
@@ -135,12 +128,10 @@ var BrontovexPage = (function () {
     }
   }
 
+  // The events since the last call and the gamepads' state, one a line (DeviceEventText.h).
   function inputText() {
-    const lines = [];
-    for (const key of new Set([...keys, ...keysTapped])) lines.push('key ' + key);
-    for (const at of [...pointers.values(), ...pointersTapped.values()]) lines.push('pointer ' + at.x + ' ' + at.y);
+    const lines = events.splice(0);
     gamepadLines(lines);
-    for (const set of [keysUnread, keysTapped, pointersUnread, pointersTapped]) set.clear();
     return lines.join('\n');
   }
 

@@ -36,18 +36,21 @@ TEST(ShippedArtTest, EveryAtlasTheBuildMadeLoadsWithEveryNamedSpriteDrawn) {
     }
 }
 
-TEST(ShippedArtTest, TheTilesetNumbersItsTilesInTheDocumentedOrder) {
+TEST(ShippedArtTest, EveryWorldsTilesetNumbersItsTilesInTheDocumentedOrder) {
     engine::SpriteLibrary library(Application::assetsRoot());
-    std::string error;
-    const engine::SpriteAtlas* tiles = library.FindAtlas("sprites/tiles.atlas.json", error);
-    ASSERT_NE(tiles, nullptr) << error;
-    const auto& names = kShippedAtlases[2].sprites;  // the tileset
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const engine::SpriteFrame* cell = tiles->Cell(static_cast<int>(i));
-        ASSERT_NE(cell, nullptr) << i;
-        EXPECT_EQ(cell->width(), 16);
-        EXPECT_EQ(cell->height(), 16);
-        EXPECT_EQ(cell->row(0), tiles->Find(names[i])->row(0)) << "tile " << i << " is not " << names[i];
+    for (const char* atlasName : testing_support::kWorldTileAtlases) {
+        SCOPED_TRACE(atlasName);
+        std::string error;
+        const engine::SpriteAtlas* tiles = library.FindAtlas(atlasName, error);
+        ASSERT_NE(tiles, nullptr) << error;
+        const auto& names = testing_support::kTileNames;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const engine::SpriteFrame* cell = tiles->Cell(static_cast<int>(i));
+            ASSERT_NE(cell, nullptr) << i;
+            EXPECT_EQ(cell->width(), 16);
+            EXPECT_EQ(cell->height(), 16);
+            EXPECT_EQ(cell->row(0), tiles->Find(names[i])->row(0)) << "tile " << i << " is not " << names[i];
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/engine/core/ActiveRegion.h"
 #include "platform/engine/core/Application.h"
 #include "platform/framework/ai/AIBrain.h"
+#include "support/TempFolder.h"
 
 namespace brontovex {
 namespace {
@@ -30,6 +31,9 @@ ReplayRun Play(const std::string& level, bool region) {
         RegionSwitch(const RegionSwitch&) = delete;
         RegionSwitch& operator=(const RegionSwitch&) = delete;
     } regionSwitch(region);
+    // Each run starts from no saves: the first run's saves would change what the second loads.
+    const testing_support::TempFolder data;
+    engine::Application::SetPersistentDataPath(data.path());
     const std::filesystem::path assets = engine::Application::assetsRoot();
     const Replay replay = Replay::Load(assets / "replays" / (level + ".replay.json"));
     PlaySession session(replay.seed, assets / "scenes" / (level + ".json"));
@@ -45,6 +49,7 @@ ReplayRun Play(const std::string& level, bool region) {
             else if (slept.contains(path) && brain->CurrentStateName() == "Chase") run.wokenThenChasing.insert(path);
         }
     }
+    engine::Application::ClearPersistentDataPathOverride();
     return run;
 }
 

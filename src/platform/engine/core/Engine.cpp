@@ -17,7 +17,8 @@ namespace {
 Engine* current = nullptr;
 }
 
-Engine::Engine(EngineOptions options) : assetsRoot_(std::move(options.assetsRoot)), random_(options.seed), previous_(current) {
+Engine::Engine(EngineOptions options)
+    : assetsRoot_(std::move(options.assetsRoot)), seed_(options.seed), random_(options.seed), previous_(current) {
     current = this;
     const auto layerFile = assetsRoot_ / "layers.json";
     layers_ = std::make_unique<Layers>(std::filesystem::exists(layerFile) ? Layers::Load(layerFile) : Layers());

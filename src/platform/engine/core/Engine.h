@@ -57,6 +57,8 @@ public:
 
     TimeState& time() { return time_; }
     RandomSource& random() { return random_; }
+    // The run's seed; every scene starts the random source from it (SceneManager).
+    std::uint64_t seed() const { return seed_; }
     FrameLoop& frameLoop() { return frameLoop_; }
     ActiveRegion& region() { return region_; }
     RoutineScheduler& routines() { return routines_; }
@@ -112,6 +114,7 @@ private:
 
     std::filesystem::path assetsRoot_;
     TimeState time_;
+    std::uint64_t seed_;
     RandomSource random_;
     FrameLoop frameLoop_;
     ActiveRegion region_{frameLoop_};

@@ -47,6 +47,9 @@ void SceneManager::Unload(Scene& scene) {
 Scene& SceneManager::Replace(LoadedSceneData loaded) {
     Unload(*active_);
     active_.reset();
+    // A scene draws the same random numbers however the run came to it, so a level plays alike
+    // from the start screen and on its own.
+    engine_.random().Seed(engine_.seed());
     active_ = std::make_unique<Scene>(loaded.name, loaded.file.string());
     Scene& scene = *active_;
     scene.set_sourceFiles(std::move(loaded.sourceFiles));

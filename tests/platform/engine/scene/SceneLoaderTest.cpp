@@ -160,5 +160,14 @@ TEST_F(SceneLoaderTest, RegisteredTypesReportTheirConstructorDefaults) {
     EXPECT_EQ(box->Defaults(), (Json{{"isTrigger", false}, {"offset", {0.0, 0.0}}, {"size", {1.0, 1.0}}}));
 }
 
+TEST_F(SceneLoaderTest, EverySceneDrawsTheSameRandomNumbersHoweverTheRunCameToIt) {
+    const auto file = folder.Write("level.json", R"({ "scene": "Level", "objects": [] })");
+    engine.scenes().LoadSceneFile(file);
+    const float first = engine.random().Value();
+    for (int i = 0; i < 5; ++i) engine.random().Value();
+    engine.scenes().LoadSceneFile(file);
+    EXPECT_EQ(engine.random().Value(), first);
+}
+
 }  // namespace
 }  // namespace engine
