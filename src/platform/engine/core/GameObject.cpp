@@ -99,6 +99,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (parent) parent->AdoptChild(std::move(self));
     else if (scene) scene->AddRoot(std::move(self));
     else throw EngineError("'" + name_ + "' has no scene to move to");
+    transform_->NoteMoved();
 
     if (worldPositionStays) {
         transform_->set_position(world);

@@ -41,16 +41,28 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 void Transform::set_localPosition(Vector3 p) {
     RequireWithin("the local position", p, kMaxCoordinate);
     localPosition_ = p;
+    NoteMoved();
 }
 
 void Transform::set_localRotation(float degrees) {
     RequireFinite("the local rotation", degrees);
     localRotation_ = degrees;
+    NoteMoved();
 }
 
 void Transform::set_localScale(Vector3 s) {
     RequireWithin("the scale", s, kMaxScale);
     localScale_ = s;
+    NoteMoved();
+}
+
+void Transform::NoteMoved() {
+    ++moves_;
+    auto stamp = [](auto& self, GameObject& object) -> void {
+        object.transform().movedAt_ = moves_;
+        for (const auto& child : object.children()) self(self, *child);
+    };
+    stamp(stamp, gameObject());
 }
 
 Vector3 Transform::position() const {

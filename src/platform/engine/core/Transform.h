@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Vector3.h"
 
@@ -34,10 +36,23 @@ public:
 
     Transform* parent() const;
 
+    // A count that grows with every change of any transform's local place, turn or scale, or of
+    // an object's parent.
+    static std::uint64_t moves() { return moves_; }
+    // The last of those changes that could have moved this transform in the world: its own or an
+    // ancestor's. What was placed at moves() need not be placed again while this stays below it.
+    std::uint64_t movedAt() const { return movedAt_; }
+
 private:
+    friend class GameObject;
+    // Stamps this transform and every one below it (what moves often has few children).
+    void NoteMoved();
+
     Vector3 localPosition_;
     float localRotation_ = 0.f;
     Vector3 localScale_ = Vector3::one();
+    std::uint64_t movedAt_ = ++moves_;
+    static inline std::uint64_t moves_ = 0;
 };
 
 }  // namespace engine

@@ -55,6 +55,9 @@ private:
     std::size_t worldIndex_ = 0;
     // A static trigger whose bodies the world finds through its grid of static triggers.
     bool inTriggerGrid_ = false;
+    // The Transform::moves() at which its own body or its static trigger shape last followed its
+    // transform.
+    std::uint64_t placedAt_ = 0;
 };
 
 // Receives the Box2D shape a collider builds.

@@ -283,6 +283,7 @@ void PhysicsWorld::AttachCollider(Collider2D& collider) {
     collider.broadPhasePairs_ = counting.pairs();
     broadPhasePairs_ += counting.pairs();
     collider.worldIndex_ = colliders_.size();
+    collider.placedAt_ = 0;
     colliders_.push_back(&collider);
     collidersChanged_ = true;
     if (rb && rb->attachedTriggers_ > 0) WeighTriggers(*rb);
@@ -364,12 +365,15 @@ void PhysicsWorld::SyncTransformsToBodies() {
                    std::to_string(static_cast<long>(kMaxCoordinate)) + "); its body stays where it was");
         return false;
     };
+    // Both say whether the body or shape now stands where its transform is.
     auto follow = [&](b2Body& body, const Transform& transform) {
         const Vector3 position = transform.position();
         const float angle = transform.rotation() * kDegreesToRadians;
         const b2Vec2 current = body.GetPosition();
-        if (current.x == position.x && current.y == position.y && body.GetAngle() == angle) return;
-        if (inWorld(transform, position, angle)) body.SetTransform(b2Vec2(position.x, position.y), angle);
+        if (current.x == position.x && current.y == position.y && body.GetAngle() == angle) return true;
+        if (!inWorld(transform, position, angle)) return false;
+        body.SetTransform(b2Vec2(position.x, position.y), angle);
+        return true;
     };
     auto place = [&](Collider2D& trigger) {
         const Transform& transform = trigger.transform();
@@ -378,11 +382,12 @@ void PhysicsWorld::SyncTransformsToBodies() {
         const float angle = transform.rotation() * kDegreesToRadians;
         const b2Transform at(b2Vec2(position.x, position.y), b2Rot(angle));
         const b2Transform& current = staticTriggers_[triggerId].at;
-        if (current.p == at.p && current.q.s == at.q.s && current.q.c == at.q.c) return;
-        if (!inWorld(transform, position, angle)) return;
+        if (current.p == at.p && current.q.s == at.q.s && current.q.c == at.q.c) return true;
+        if (!inWorld(transform, position, angle)) return false;
         staticTriggers_.Place(triggerId, at);
         // Its place in the grid is stale: until the grid is built again it finds its bodies itself.
         trigger.inTriggerGrid_ = false;
+        return true;
     };
     for (Rigidbody2D* rb : bodies_) {
         // Asleep (see ActiveRegion), nothing of its own moves it; woken, it follows again.
@@ -392,9 +397,14 @@ void PhysicsWorld::SyncTransformsToBodies() {
         // skips it (its broad-phase box still moved with it above).
         if (rb->bodyType == RigidbodyType2D::Kinematic && rb->pendingVelocity_ == Vector2{}) rb->body_->SetAwake(false);
     }
+    // Most colliders are scenery that never moves: only those whose transforms (or their
+    // ancestors') changed since they were last placed are looked at.
     for (Collider2D* collider : colliders_) {
-        if (collider->ownBody_) follow(*collider->ownBody_, collider->transform());
-        else if (collider->triggerId_ >= 0 && !collider->attachedBody_) place(*collider);
+        const bool ownBody = collider->ownBody_ != nullptr;
+        if (!ownBody && (collider->triggerId_ < 0 || collider->attachedBody_)) continue;
+        const Transform& transform = collider->transform();
+        if (transform.movedAt() <= collider->placedAt_) continue;
+        if (ownBody ? follow(*collider->ownBody_, transform) : place(*collider)) collider->placedAt_ = Transform::moves();
     }
 }
 

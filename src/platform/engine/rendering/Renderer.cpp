@@ -40,6 +40,9 @@ void Renderer::Render(Engine& engine, Image& target) {
                 case Kind::Parallax:
                     DrawParallax(target, *static_cast<const ParallaxLayer*>(d.component));
                     break;
+                case Kind::Text:
+                case Kind::View:
+                    break;
             }
         }
     }
@@ -52,31 +55,58 @@ void Renderer::Render(Engine& engine, Image& target) {
     }
 }
 
+void Renderer::FindCandidates(Engine& engine) {
+    if (candidatesOf_ == &engine && candidatesFoundAt_ == GameObject::treeGeneration()) return;
+    candidates_.clear();
+    engine.ForEachActiveObject([&](GameObject& object) {
+        if (const Camera* camera = object.GetComponent<Camera>()) candidates_.push_back({Kind::View, camera});
+        if (const SpriteRenderer* r = object.GetComponent<SpriteRenderer>()) candidates_.push_back({Kind::Sprite, r});
+        if (const TileLayer* t = object.GetComponent<TileLayer>()) candidates_.push_back({Kind::Tiles, t});
+        if (const ParallaxLayer* p = object.GetComponent<ParallaxLayer>()) candidates_.push_back({Kind::Parallax, p});
+        if (const ScreenText* s = object.GetComponent<ScreenText>()) candidates_.push_back({Kind::Text, s});
+        return true;
+    });
+    candidatesFoundAt_ = GameObject::treeGeneration();
+    candidatesOf_ = &engine;
+}
+
 void Renderer::Gather(Engine& engine) {
     world_.clear();
     texts_.clear();
     hasCamera_ = false;
+    FindCandidates(engine);
     std::uint32_t sequence = 0;
-    engine.ForEachActiveObject([&](GameObject& object) {
+    for (const Candidate& candidate : candidates_) {
+        const Component& component = *candidate.component;
         // Asleep, it is more than a screen out of view.
-        if (object.asleep()) return true;
-        if (!hasCamera_)
-            if (const Camera* camera = object.GetComponent<Camera>(); camera && camera->enabled()) {
-                hasCamera_ = true;
-                background_ = ToRgba(camera->backgroundColor);
-                view_.center = Flat(camera->transform().position());
-                const float size = camera->orthographicSize;
-                view_.pixelsPerUnit = std::isfinite(size) && size > 0.f ? static_cast<float>(view_.targetHeight) / (2.f * size) : 0.f;
-            }
-        if (const SpriteRenderer* r = object.GetComponent<SpriteRenderer>(); r && r->enabled())
-            world_.push_back({static_cast<int>(r->sortingLayer), r->sortingOrder, sequence++, Kind::Sprite, r});
-        if (const TileLayer* t = object.GetComponent<TileLayer>(); t && t->enabled())
-            world_.push_back({static_cast<int>(t->sortingLayer), t->sortingOrder, sequence++, Kind::Tiles, t});
-        if (const ParallaxLayer* p = object.GetComponent<ParallaxLayer>(); p && p->enabled())
-            world_.push_back({static_cast<int>(p->sortingLayer), p->sortingOrder, sequence++, Kind::Parallax, p});
-        if (const ScreenText* s = object.GetComponent<ScreenText>(); s && s->enabled()) texts_.push_back(s);
-        return true;
-    });
+        if (component.gameObject().asleep()) continue;
+        switch (candidate.kind) {
+            case Kind::View:
+                if (const auto* camera = static_cast<const Camera*>(&component); !hasCamera_ && camera->enabled()) {
+                    hasCamera_ = true;
+                    background_ = ToRgba(camera->backgroundColor);
+                    view_.center = Flat(camera->transform().position());
+                    const float size = camera->orthographicSize;
+                    view_.pixelsPerUnit = std::isfinite(size) && size > 0.f ? static_cast<float>(view_.targetHeight) / (2.f * size) : 0.f;
+                }
+                break;
+            case Kind::Sprite:
+                if (const auto* r = static_cast<const SpriteRenderer*>(&component); r->enabled())
+                    world_.push_back({static_cast<int>(r->sortingLayer), r->sortingOrder, sequence++, Kind::Sprite, r});
+                break;
+            case Kind::Tiles:
+                if (const auto* t = static_cast<const TileLayer*>(&component); t->enabled())
+                    world_.push_back({static_cast<int>(t->sortingLayer), t->sortingOrder, sequence++, Kind::Tiles, t});
+                break;
+            case Kind::Parallax:
+                if (const auto* p = static_cast<const ParallaxLayer*>(&component); p->enabled())
+                    world_.push_back({static_cast<int>(p->sortingLayer), p->sortingOrder, sequence++, Kind::Parallax, p});
+                break;
+            case Kind::Text:
+                if (const auto* text = static_cast<const ScreenText*>(&component); text->enabled()) texts_.push_back(text);
+                break;
+        }
+    }
     std::sort(world_.begin(), world_.end(), [](const Drawable& a, const Drawable& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;

@@ -43,7 +43,12 @@ public:
     const CameraView& view() const { return view_; }
 
 private:
-    enum class Kind : std::uint8_t { Sprite, Tiles, Parallax };
+    enum class Kind : std::uint8_t { Sprite, Tiles, Parallax, Text, View };
+    // What an active object carries that drawing reads, in the order a walk of the objects meets it.
+    struct Candidate {
+        Kind kind;
+        const Component* component;
+    };
     struct Drawable {
         int layer;
         int order;
@@ -53,6 +58,9 @@ private:
     };
 
     void Gather(Engine& engine);
+    // The candidates, walked for again only once the objects have changed (an object or component
+    // added or removed, an object switched on or off).
+    void FindCandidates(Engine& engine);
     void DrawSprite(Image& target, const SpriteRenderer& renderer);
     void DrawTiles(Image& target, const TileLayer& layer);
     void DrawParallax(Image& target, const ParallaxLayer& layer);
@@ -66,6 +74,9 @@ private:
     CameraView view_;
     bool hasCamera_ = false;
     Rgba background_ = PackRgba(0, 0, 0);
+    std::vector<Candidate> candidates_;
+    std::uint64_t candidatesFoundAt_ = ~std::uint64_t{0};
+    const Engine* candidatesOf_ = nullptr;
     std::vector<Drawable> world_;
     std::vector<const ScreenText*> texts_;
     std::set<std::string> reported_;

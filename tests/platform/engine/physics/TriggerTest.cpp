@@ -178,6 +178,55 @@ TEST_F(TriggerTest, ATriggerWithoutABodyMovedByCodeTakesInTheBodiesWhereItLands)
     EXPECT_EQ(TakeSteps(), (Steps{"Trigger.Enter(Hero)", "Trigger.Exit(Hero)"}));
 }
 
+// Scenery colliders are placed again only when a transform on their way to the root changed:
+// whatever moves them, the parent, its turn or scale, or a new parent, they follow.
+TEST_F(TriggerTest, ColliderWithoutABodyFollowsWhateverMovesIt) {
+    const struct {
+        const char* what;
+        void (*move)(GameObject& holder, GameObject& other, GameObject& wall);
+    } cases[] = {
+        {"its parent moved",
+         [](GameObject& holder, GameObject&, GameObject&) {
+             holder.transform().set_position({15.f, 0.f, 0.f});
+         }},
+        {"its parent turned",
+         [](GameObject& holder, GameObject&, GameObject&) {
+             holder.transform().set_position({45.f, 0.f, 0.f});
+             holder.transform().set_rotation(180.f);
+         }},
+        {"its parent scaled",
+         [](GameObject& holder, GameObject&, GameObject&) {
+             holder.transform().set_localScale({2.f, 1.f, 1.f});
+         }},
+        {"given a parent elsewhere, keeping its local place",
+         [](GameObject&, GameObject& other, GameObject& wall) { wall.SetParent(&other, false); }},
+    };
+    for (const auto& c : cases) {
+        for (const bool trigger : {false, true}) {
+            GameObject& holder = engine.CreateObject("Holder");
+            GameObject& other = engine.CreateObject("Other");
+            GameObject& wall = engine.CreateObject("Wall", &holder);
+            wall.transform().set_localPosition({15.f, 0.f, 0.f});
+            auto& box = wall.AddComponent<BoxCollider2D>();
+            box.isTrigger = trigger;
+            box.size = {2.f, 2.f};
+            box.OnValidate();
+            engine.Tick(0.1f);
+            other.transform().set_position({15.f, 0.f, 0.f});
+            engine.Tick(0.1f);
+            c.move(holder, other, wall);
+            engine.Tick(0.1f);
+            const std::vector<Collider2D*> atNewPlace = Physics2D::OverlapCircleAll({30.f, 0.f}, 0.5f);
+            const std::vector<Collider2D*> atOldPlace = Physics2D::OverlapCircleAll({15.f, 0.f}, 0.5f);
+            EXPECT_EQ(atNewPlace, std::vector<Collider2D*>{&box}) << c.what << (trigger ? ", a trigger" : "");
+            EXPECT_TRUE(atOldPlace.empty()) << c.what << (trigger ? ", a trigger" : "");
+            engine.Destroy(holder);
+            engine.Destroy(other);
+            engine.Tick(0.1f);
+        }
+    }
+}
+
 TEST_F(TriggerTest, ATriggerOnABodyCarriedByTheSimulationReportsWhereTheBodyIsNow) {
     Body("Crate", {0, -5, 0}, true);
     GameObject& sensor = Trigger({0, 0, 0}, true, "Sensor");
