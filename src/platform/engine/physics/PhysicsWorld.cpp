@@ -469,6 +469,7 @@ void PhysicsWorld::UpdateColliderLists() {
 void PhysicsWorld::UpdateStaticTriggerGrid() {
     if (!collidersChanged_) return;
     staticTriggersOutOfGrid_.clear();
+    gridLooks_.assign(triggersOnBodies_.size(), GridLook{});
     std::vector<BoxGrid<Collider2D*>::Entry> triggers;
     for (Collider2D* collider : colliders_) {
         collider->inTriggerGrid_ = collider->triggerId_ >= 0 && !collider->attachedBody_;
@@ -480,18 +481,29 @@ void PhysicsWorld::UpdateStaticTriggerGrid() {
     collidersChanged_ = false;
 }
 
-void PhysicsWorld::FindStaticTriggersOverMovingOnes(std::vector<TriggerPairs::Key>& found) const {
-    for (const Collider2D* other : triggersOnBodies_) {
+void PhysicsWorld::FindStaticTriggersOverMovingOnes(std::vector<TriggerPairs::Key>& found) {
+    BX_ASSERT(gridLooks_.size() == triggersOnBodies_.size(), "the looks are made again with the grid, after the lists");
+    for (std::size_t i = 0; i < triggersOnBodies_.size(); ++i) {
+        const Collider2D* other = triggersOnBodies_[i];
         // Asleep or not, as the static trigger's own search of the moving ones would find it.
         const TriggerShapes::Entry& otherShape = movingTriggers_[other->triggerId_];
         if (!InBroadPhase(otherShape) || !other->isActiveAndEnabled()) continue;
-        staticTriggerGrid_.Query(otherShape.Box(), [&](const BoxGrid<Collider2D*>::Entry& entry) {
-            const Collider2D& trigger = *entry.item;
-            if (!trigger.inTriggerGrid_ || !trigger.isActiveAndEnabled() || trigger.gameObject().asleep()) return;
-            const TriggerShapes::Entry& shape = staticTriggers_[trigger.triggerId_];
-            if (ShapesOverlap(shape.Shape(), shape.at, otherShape.Shape(), otherShape.at))
-                found.emplace_back(trigger.handle(), other->handle());
-        });
+        GridLook& look = gridLooks_[i];
+        const b2Transform& at = otherShape.at;
+        // The grid's triggers stand still until they leave it: a trigger that has not moved
+        // overlaps the same ones as before.
+        if (!look.made || at.p != look.at.p || at.q.s != look.at.q.s || at.q.c != look.at.q.c) {
+            look.overlapped.clear();
+            staticTriggerGrid_.Query(otherShape.Box(), [&](const BoxGrid<Collider2D*>::Entry& entry) {
+                const TriggerShapes::Entry& shape = staticTriggers_[entry.item->triggerId_];
+                if (ShapesOverlap(shape.Shape(), shape.at, otherShape.Shape(), at)) look.overlapped.push_back(entry.item);
+            });
+            look.at = at;
+            look.made = true;
+        }
+        for (const Collider2D* trigger : look.overlapped)
+            if (trigger->inTriggerGrid_ && trigger->isActiveAndEnabled() && !trigger->gameObject().asleep())
+                found.emplace_back(trigger->handle(), other->handle());
     }
 }
 

@@ -71,7 +71,7 @@ private:
     // Static triggers against solid colliders and triggers on bodies: each of those looks in the
     // static triggers' grid.
     void FindStaticTriggerOverlaps(std::vector<TriggerPairs::Key>& found);
-    void FindStaticTriggersOverMovingOnes(std::vector<TriggerPairs::Key>& found) const;
+    void FindStaticTriggersOverMovingOnes(std::vector<TriggerPairs::Key>& found);
     void UpdateStaticTriggerGrid();
     void UpdateColliderLists();
     // The searches of colliders on sleeping objects (see ActiveRegion) are not made: their pairs
@@ -109,6 +109,13 @@ private:
         const Transform* transform;
     };
     std::vector<PlacedCollider> collidersWithoutBodies_;
+    // For each trigger on a body, the grid's triggers its shape overlapped where it last stood.
+    struct GridLook {
+        b2Transform at{b2Vec2(0.f, 0.f), b2Rot(0.f)};
+        bool made = false;
+        std::vector<Collider2D*> overlapped;
+    };
+    std::vector<GridLook> gridLooks_;
     bool collidersChanged_ = true;
     bool listsChanged_ = true;
     std::size_t maxBroadPhasePairs_;
