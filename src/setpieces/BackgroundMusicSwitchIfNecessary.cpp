@@ -23,6 +23,8 @@ void BackgroundMusicSwitchIfNecessary::Awake() {
         } else if (!condemned) {
             condemned = true;
             engine.Destroy(gameObject());
+            // This scene asks for that music, which a jingle at the end of the last one may have stopped.
+            if (!HaveDifferentSoundClips(*other)) other->PlayIfSilenced();
         }
     }
     if (!RegisteredInstance()) RegisterInstance(this);

@@ -13,7 +13,8 @@ public:
 
     // Notes the time, survives scene loads, then, against every other such object: this newer
     // one with a different clip removes the other; otherwise this one removes itself (at the
-    // end of the frame, before it starts). Registers itself when no instance is registered.
+    // end of the frame, before it starts) and the other plays again if it was silenced.
+    // Registers itself when no instance is registered.
     void Awake() override;
 
 private:

@@ -122,6 +122,38 @@ TEST_F(BackgroundMusicTest, AScenesStopSilencesTheMusicUntilItIsChangedAgain) {
     EXPECT_TRUE(Music().isPlaying());
 }
 
+TEST_F(BackgroundMusicTest, AJingleStopsTheMusicAndTheNextSceneWithTheSameMusicPlaysItAgainFromTheStart) {
+    AddMusicScene("One", "audio/theme.ogg", R"({ "id": "complete", "name": "Complete", "active": false,
+        "components": [ { "type": "Jingle", "fields": { "Clip": { "asset": "audio/fanfare.ogg" } } } ] })");
+    AddMusicScene("Two", "audio/theme.ogg");
+    Start("One");
+    engine::AudioSource& playing = Music();
+    Frames(60);
+    engine.scenes().activeScene().FindById("complete")->SetActive(true);
+    EXPECT_EQ(Sound().BackgroundMusicSource(), nullptr);
+    EXPECT_FALSE(playing.isPlaying());
+    EXPECT_EQ(Sound().Jingle(), "audio/fanfare.ogg");
+
+    LoadAtEndOfFrame("Two");
+    Frames(1);
+    EXPECT_EQ(&Music(), &playing) << "the first scene's music object plays again";
+    EXPECT_TRUE(playing.isPlaying());
+    EXPECT_LT(playing.time(), 0.1f);
+    EXPECT_EQ(Sound().Jingle(), "") << "the music stops the jingle";
+    EXPECT_EQ(Count("music"), 1);
+}
+
+TEST_F(BackgroundMusicTest, WithTheMusicOffAJingleOnlyStopsTheMusic) {
+    AddMusicScene("One", "audio/theme.ogg", R"({ "id": "gameOver", "name": "GameOver", "active": false,
+        "components": [ { "type": "Jingle", "fields": { "Clip": { "asset": "audio/gameover.ogg" } } } ] })");
+    Start("One");
+    engine::AudioSource& playing = Music();
+    Sound().Settings.MusicOn = false;
+    engine.scenes().activeScene().FindById("gameOver")->SetActive(true);
+    EXPECT_FALSE(playing.isPlaying());
+    EXPECT_EQ(Sound().Jingle(), "");
+}
+
 TEST_F(BackgroundMusicTest, AClipPathLeadingOutOfTheAssetsIsAFaultOfTheSceneFile) {
     AddScene(
         "Bad",

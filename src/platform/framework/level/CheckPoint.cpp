@@ -3,6 +3,7 @@
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/physics/Collider2D.h"
 #include "platform/framework/characters/Character.h"
+#include "platform/framework/feedbacks/FeedbackPlayer.h"
 #include "platform/framework/level/LevelManager.h"
 #include "platform/framework/level/Respawnable.h"
 
@@ -11,7 +12,11 @@ namespace framework {
 void CheckPoint::OnTriggerEnter2D(engine::Collider2D& other) {
     const Character* character = other.GetComponent<Character>();
     if (!character || character->CharacterType != Character::CharacterTypes::Player) return;
-    if (LevelManager* levelManager = LevelManager::Instance()) levelManager->SetCurrentCheckpoint(this);
+    LevelManager* levelManager = LevelManager::Instance();
+    if (!levelManager || levelManager->CurrentCheckPoint.get() == this) return;
+    levelManager->SetCurrentCheckpoint(this);
+    if (FeedbackPlayer* feedbacks = ReachedFeedbacks.get(); feedbacks && levelManager->CurrentCheckPoint.get() == this)
+        feedbacks->PlayFeedbacks();
 }
 
 void CheckPoint::SpawnPlayer(Character& player) {

@@ -8,12 +8,17 @@
 namespace framework {
 
 class Character;
+class FeedbackPlayer;
 
 // A place where the hero comes back after a death. Walking into its trigger area makes it the
 // level's current checkpoint, unless the current one is further along the level.
 class CheckPoint : public engine::Behaviour {
 public:
+    // Played when the hero's arrival makes this the current checkpoint (a sound, a raised flag).
+    engine::Ref<FeedbackPlayer> ReachedFeedbacks;
+
     static void Reflect(auto& t) {
+        t.Field("ReachedFeedbacks", &CheckPoint::ReachedFeedbacks);
         t.Value("AssignedCount", [](const CheckPoint& c) { return static_cast<int>(c.assigned_.size()); });
     }
 

@@ -7,6 +7,7 @@
 #include "platform/framework/managers/InputManager.h"
 #include "platform/framework/managers/PersistentManagerCalls.h"
 #include "platform/framework/sound/BackgroundMusic.h"
+#include "platform/framework/sound/Jingle.h"
 #include "platform/framework/sound/SoundManager.h"
 #include "platform/framework/ui/GUIManager.h"
 #include "platform/framework/ui/TouchButton.h"
@@ -17,6 +18,7 @@ void RegisterManagerTypes(engine::ComponentRegistry& registry) {
     registry.Add<GameManager>("GameManager");
     registry.Add<SoundManager>("SoundManager");
     registry.Add<BackgroundMusic>("BackgroundMusic");
+    registry.Add<Jingle>("Jingle");
     registry.Add<TouchButton>("TouchButton", "Selectable");
     registry.Add<InputManager>("InputManager");
     registry.Add<PersistentManagerCalls>("PersistentManagerCalls");

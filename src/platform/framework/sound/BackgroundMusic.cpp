@@ -18,6 +18,12 @@ void BackgroundMusic::Start() {
     engine::Deref(SoundManager::Instance()).PlayBackgroundMusic(source);
 }
 
+void BackgroundMusic::PlayIfSilenced() {
+    SoundManager& sound = engine::Deref(SoundManager::Instance());
+    if (source_ && sound.BackgroundMusicSource() == source_.get()) return;
+    Start();
+}
+
 void BackgroundMusic::ChangeBackgroundMusic(engine::AudioClip clip) {
     SoundClip = clip;
     engine::AudioSource& source = Source();

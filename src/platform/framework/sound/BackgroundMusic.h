@@ -29,6 +29,9 @@ public:
     // SoundClip becomes the clip, which goes on the music source; the SoundManager plays that
     // source as the background music (nothing plays while the music is switched off).
     void ChangeBackgroundMusic(engine::AudioClip clip);
+    // Plays SoundClip again as the background music when something else (a jingle, a
+    // StopBackgroundMusic) has silenced it since; while it plays, nothing changes.
+    void PlayIfSilenced();
 
     engine::AudioSource* MusicSource() const { return source_.get(); }
 

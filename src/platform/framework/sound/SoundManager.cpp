@@ -54,6 +54,7 @@ void SoundManager::LoadSoundSettings() {
 void SoundManager::PlayBackgroundMusic(engine::AudioSource& source) {
     if (!Settings.MusicOn) return;
     StopBackgroundMusic();
+    if (engine::AudioSource* jingle = jingle_.get()) jingle->Stop();
     backgroundMusic_ = &source;
     source.loop = true;
     source.volume = Settings.MusicVolume;
@@ -62,12 +63,12 @@ void SoundManager::PlayBackgroundMusic(engine::AudioSource& source) {
 
 void SoundManager::PlayBackgroundMusic(const std::string& clip) {
     if (!Settings.MusicOn) return;
-    engine::AudioSource* own = GetComponent<engine::AudioSource>();
-    if (!own) own = &gameObject().AddComponent<engine::AudioSource>();
+    // A source of its own: the first one on this object may be an effect voice or the jingle's.
+    if (!ownMusic_) ownMusic_ = &gameObject().AddComponent<engine::AudioSource>();
     // Stopped first, so that a clip change never leaves the old one playing on this source.
     StopBackgroundMusic();
-    own->clip = clip.empty() ? engine::AudioClip() : engine::AudioClip::Load(clip);
-    PlayBackgroundMusic(*own);
+    ownMusic_->clip = clip.empty() ? engine::AudioClip() : engine::AudioClip::Load(clip);
+    PlayBackgroundMusic(*ownMusic_);
 }
 
 void SoundManager::StopBackgroundMusic() {
@@ -75,10 +76,21 @@ void SoundManager::StopBackgroundMusic() {
     backgroundMusic_ = nullptr;
 }
 
+void SoundManager::PlayJingle(const engine::AudioClip& clip) {
+    StopBackgroundMusic();
+    if (!Settings.MusicOn || clip.empty()) return;
+    if (!jingle_) jingle_ = &gameObject().AddComponent<engine::AudioSource>();
+    jingle_->clip = clip;
+    jingle_->loop = false;
+    jingle_->volume = Settings.MusicVolume;
+    jingle_->Play();
+}
+
 void SoundManager::SetMusicVolume(float volume) {
     RequireVolume("SetMusicVolume", volume);
     Settings.MusicVolume = volume;
     if (engine::AudioSource* playing = backgroundMusic_.get()) playing->volume = volume;
+    if (engine::AudioSource* jingle = jingle_.get()) jingle->volume = volume;
 }
 
 void SoundManager::SetSFXVolume(float volume) {
@@ -103,6 +115,11 @@ void SoundManager::PlaySound(const engine::AudioClip& clip, float volume) {
     voice->loop = false;
     voice->SetVolume(Settings.SfxVolume * volume);
     voice->Play();
+}
+
+std::string SoundManager::Jingle() const {
+    const engine::AudioSource* jingle = jingle_.get();
+    return jingle && jingle->isPlaying() ? jingle->clip.name() : std::string();
 }
 
 std::string SoundManager::BackgroundMusic() const {

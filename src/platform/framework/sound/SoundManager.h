@@ -37,6 +37,10 @@ public:
     void PlayBackgroundMusic(const std::string& clip);
     // Stops the current background music, if any.
     void StopBackgroundMusic();
+    // Stops the background music and plays the clip once at MusicVolume on a source of the
+    // manager's own: a level's end, a game over. The next background music stops it. With the
+    // music off it only stops the background music.
+    void PlayJingle(const engine::AudioClip& clip);
     // Stores the volume and applies it at once to the background music. Volumes are numbers
     // from 0 to 1; another is refused (std::invalid_argument) and nothing changes.
     void SetMusicVolume(float volume);
@@ -58,10 +62,13 @@ public:
     engine::AudioSource* BackgroundMusicSource() const { return backgroundMusic_.get(); }
     // The clip playing as background music, or "".
     std::string BackgroundMusic() const;
+    // The clip of the jingle still playing, or "".
+    std::string Jingle() const;
 
     static void Reflect(auto& t) {
         t.Field("Settings", &SoundManager::Settings);
         t.Value("BackgroundMusic", [](const SoundManager& m) { return m.BackgroundMusic(); });
+        t.Value("Jingle", [](const SoundManager& m) { return m.Jingle(); });
         t.Method("PlayBackgroundMusic", static_cast<void (SoundManager::*)(const std::string&)>(&SoundManager::PlayBackgroundMusic));
         t.Method("StopBackgroundMusic", &SoundManager::StopBackgroundMusic);
         t.Method("SetMusicVolume", &SoundManager::SetMusicVolume);
@@ -76,6 +83,9 @@ private:
     void LoadSoundSettings();
 
     engine::Ref<engine::AudioSource> backgroundMusic_;
+    // The sources of PlayBackgroundMusic(clip) and of PlayJingle, made on first use.
+    engine::Ref<engine::AudioSource> ownMusic_;
+    engine::Ref<engine::AudioSource> jingle_;
     std::deque<PlayedSound> playedSounds_;
     std::vector<engine::Ref<engine::AudioSource>> effectVoices_;
     std::size_t nextEffectVoice_ = 0;

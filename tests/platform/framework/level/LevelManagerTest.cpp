@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/core/Time.h"
+#include "platform/framework/feedbacks/FeedbackPlayer.h"
 #include "platform/framework/level/LevelFixture.h"
 #include "platform/framework/level/LoadingSceneManager.h"
 
@@ -69,20 +70,38 @@ TEST_F(LevelManagerTest, RespawnablesBelongToTheCheckpointAtOrBehindThem) {
     EXPECT_EQ(events.GameEvents(), (Strings{"LevelStart", "Respawn", "Respawn"}));
 }
 
-TEST_F(LevelManagerTest, APlayerWalkingIntoACheckpointMakesItCurrentButNeverOneBehind) {
+TEST_F(LevelManagerTest, APlayerWalkingIntoACheckpointMakesItCurrentButNeverOneBehindAndOnlyThenItsFeedbacksPlay) {
+    std::vector<const FeedbackPlayer*> reached;
+    reached.reserve(checkpoints.size());
+    for (CheckPoint* checkpoint : checkpoints) {
+        FeedbackPlayer& feedbacks = checkpoint->gameObject().AddComponent<FeedbackPlayer>();
+        checkpoint->ReachedFeedbacks = feedbacks;
+        reached.push_back(&feedbacks);
+    }
+    const auto playCounts = [&reached] {
+        std::vector<int> counts;
+        counts.reserve(reached.size());
+        for (const FeedbackPlayer* feedbacks : reached) counts.push_back(feedbacks->playCount());
+        return counts;
+    };
     LevelManager& manager = MakeLevelManager();
     engine.Tick(0.1f);
     engine::Collider2D& heroCollider = *Hero(manager).GetComponent<engine::Collider2D>();
+    checkpoints[1]->OnTriggerEnter2D(heroCollider);
+    EXPECT_EQ(playCounts(), (std::vector<int>{0, 0, 0})) << "the first checkpoint is current from the start";
     checkpoints[2]->OnTriggerEnter2D(heroCollider);
     EXPECT_EQ(manager.CurrentCheckPoint.get(), checkpoints[2]);
+    checkpoints[2]->OnTriggerEnter2D(heroCollider);
     checkpoints[0]->OnTriggerEnter2D(heroCollider);
     EXPECT_EQ(manager.CurrentCheckPoint.get(), checkpoints[2]);
+    EXPECT_EQ(playCounts(), (std::vector<int>{0, 0, 1})) << "once when reached, never again, never for one behind";
 
     engine::GameObject& raptor = engine.CreateObject("Raptor");
     raptor.AddComponent<Character>();
     manager.CurrentCheckPoint = checkpoints[1];
     checkpoints[0]->OnTriggerEnter2D(raptor.AddComponent<engine::BoxCollider2D>());
     EXPECT_EQ(manager.CurrentCheckPoint.get(), checkpoints[1]);
+    EXPECT_EQ(playCounts(), (std::vector<int>{0, 0, 1}));
 }
 
 TEST_F(LevelManagerTest, ADeathCostsALifeAndTheHeroComesBackAfterTheDelay) {
