@@ -286,6 +286,7 @@ void PhysicsWorld::AttachCollider(Collider2D& collider) {
     collider.placedAt_ = 0;
     colliders_.push_back(&collider);
     collidersChanged_ = true;
+    listsChanged_ = true;
     if (rb && rb->attachedTriggers_ > 0) WeighTriggers(*rb);
 }
 
@@ -314,6 +315,7 @@ void PhysicsWorld::DetachCollider(Collider2D& collider) {
     colliders_[collider.worldIndex_] = nullptr;
     ++gapsInColliders_;
     collidersChanged_ = true;
+    listsChanged_ = true;
     if (weighed) WeighTriggers(*rb);
 }
 
@@ -386,6 +388,7 @@ void PhysicsWorld::SyncTransformsToBodies() {
         if (!inWorld(transform, position, angle)) return false;
         staticTriggers_.Place(triggerId, at);
         // Its place in the grid is stale: until the grid is built again it finds its bodies itself.
+        if (trigger.inTriggerGrid_) staticTriggersOutOfGrid_.push_back(&trigger);
         trigger.inTriggerGrid_ = false;
         return true;
     };
@@ -399,19 +402,16 @@ void PhysicsWorld::SyncTransformsToBodies() {
     }
     // Most colliders are scenery that never moves: only those whose transforms (or their
     // ancestors') changed since they were last placed are looked at.
-    for (Collider2D* collider : colliders_) {
-        const bool ownBody = collider->ownBody_ != nullptr;
-        if (!ownBody && (collider->triggerId_ < 0 || collider->attachedBody_)) continue;
-        const Transform& transform = collider->transform();
-        if (transform.movedAt() <= collider->placedAt_) continue;
-        if (ownBody ? follow(*collider->ownBody_, transform) : place(*collider)) collider->placedAt_ = Transform::moves();
+    for (const PlacedCollider& placed : collidersWithoutBodies_) {
+        if (placed.transform->movedAt() <= placed.collider->placedAt_) continue;
+        Collider2D& collider = *placed.collider;
+        if (collider.ownBody_ ? follow(*collider.ownBody_, *placed.transform) : place(collider)) collider.placedAt_ = Transform::moves();
     }
 }
 
 void PhysicsWorld::PlaceTriggersOnBodies() {
-    for (Collider2D* collider : colliders_)
-        if (collider->triggerId_ >= 0 && collider->attachedBody_)
-            movingTriggers_.Place(collider->triggerId_, collider->attachedBody_->body_->GetTransform());
+    for (Collider2D* collider : triggersOnBodies_)
+        movingTriggers_.Place(collider->triggerId_, collider->attachedBody_->body_->GetTransform());
 }
 
 void PhysicsWorld::SyncBodiesToTransforms() {
@@ -442,6 +442,7 @@ void PhysicsWorld::Step(float deltaTime) {
         world_->Step(0.f, 8, 3);
         return;
     }
+    UpdateColliderLists();
     SyncTransformsToBodies();
     world_->Step(deltaTime, 8, 3);
     SyncBodiesToTransforms();
@@ -449,12 +450,28 @@ void PhysicsWorld::Step(float deltaTime) {
     UpdateOverlaps();
 }
 
+void PhysicsWorld::UpdateColliderLists() {
+    if (!listsChanged_) return;
+    solidsOnBodies_.clear();
+    triggersOnBodies_.clear();
+    collidersWithoutBodies_.clear();
+    for (Collider2D* collider : colliders_) {
+        if (!collider->attachedBody_) {
+            collidersWithoutBodies_.push_back({collider, &collider->transform()});
+            continue;
+        }
+        if (collider->fixture_) solidsOnBodies_.push_back(collider);
+        if (collider->triggerId_ >= 0) triggersOnBodies_.push_back(collider);
+    }
+    listsChanged_ = false;
+}
+
 void PhysicsWorld::UpdateStaticTriggerGrid() {
     if (!collidersChanged_) return;
-    solidsOnBodies_.clear();
+    staticTriggersOutOfGrid_.clear();
+    gridLooks_.assign(triggersOnBodies_.size(), GridLook{});
     std::vector<BoxGrid<Collider2D*>::Entry> triggers;
     for (Collider2D* collider : colliders_) {
-        if (collider->fixture_ && collider->attachedBody_) solidsOnBodies_.push_back(collider);
         collider->inTriggerGrid_ = collider->triggerId_ >= 0 && !collider->attachedBody_;
         // Widened: Box2D's shape test counts shapes a hair apart as overlapping, and the grid must
         // not drop a pair before that test sees it.
@@ -464,9 +481,36 @@ void PhysicsWorld::UpdateStaticTriggerGrid() {
     collidersChanged_ = false;
 }
 
+void PhysicsWorld::FindStaticTriggersOverMovingOnes(std::vector<TriggerPairs::Key>& found) {
+    BX_ASSERT(gridLooks_.size() == triggersOnBodies_.size(), "the looks are made again with the grid, after the lists");
+    for (std::size_t i = 0; i < triggersOnBodies_.size(); ++i) {
+        const Collider2D* other = triggersOnBodies_[i];
+        // Asleep or not, as the static trigger's own search of the moving ones would find it.
+        const TriggerShapes::Entry& otherShape = movingTriggers_[other->triggerId_];
+        if (!InBroadPhase(otherShape) || !other->isActiveAndEnabled()) continue;
+        GridLook& look = gridLooks_[i];
+        const b2Transform& at = otherShape.at;
+        // The grid's triggers stand still until they leave it: a trigger that has not moved
+        // overlaps the same ones as before.
+        if (!look.made || at.p != look.at.p || at.q.s != look.at.q.s || at.q.c != look.at.q.c) {
+            look.overlapped.clear();
+            staticTriggerGrid_.Query(otherShape.Box(), [&](const BoxGrid<Collider2D*>::Entry& entry) {
+                const TriggerShapes::Entry& shape = staticTriggers_[entry.item->triggerId_];
+                if (ShapesOverlap(shape.Shape(), shape.at, otherShape.Shape(), at)) look.overlapped.push_back(entry.item);
+            });
+            look.at = at;
+            look.made = true;
+        }
+        for (const Collider2D* trigger : look.overlapped)
+            if (trigger->inTriggerGrid_ && trigger->isActiveAndEnabled() && !trigger->gameObject().asleep())
+                found.emplace_back(trigger->handle(), other->handle());
+    }
+}
+
 void PhysicsWorld::FindStaticTriggerOverlaps(std::vector<TriggerPairs::Key>& found) {
     UpdateStaticTriggerGrid();
     if (staticTriggerGrid_.entries().empty()) return;
+    FindStaticTriggersOverMovingOnes(found);
     for (const Collider2D* other : solidsOnBodies_) {
         const b2Fixture& fixture = *other->fixture_;
         const b2Body& body = *fixture.GetBody();
@@ -510,16 +554,18 @@ void PhysicsWorld::UpdateOverlaps() {
     FindStaticTriggerOverlaps(overlapping);
     Search search;
     search.found = &overlapping;
-    for (Collider2D* trigger : colliders_) {
-        // A flag changed since the collider was attached takes effect when it is attached again.
-        if (trigger->triggerId_ < 0 || !trigger->isActiveAndEnabled() || trigger->gameObject().asleep()) continue;
-        search.trigger = trigger;
-        search.shape = &TriggersLike(*trigger)[trigger->triggerId_];
-        const b2AABB box = search.shape->Box();
-        movingTriggers_.Query(box, search);
-        if (!trigger->inTriggerGrid_) world_->QueryAABB(&search, box);
-        if (trigger->attachedBody_) staticTriggers_.Query(box, search);
-    }
+    // The static triggers in the grid make no search of their own: the grid finds their pairs.
+    for (const std::vector<Collider2D*>* triggers : {&triggersOnBodies_, &staticTriggersOutOfGrid_})
+        for (Collider2D* trigger : *triggers) {
+            // A flag changed since the collider was attached takes effect when it is attached again.
+            if (!trigger->isActiveAndEnabled() || trigger->gameObject().asleep()) continue;
+            search.trigger = trigger;
+            search.shape = &TriggersLike(*trigger)[trigger->triggerId_];
+            const b2AABB box = search.shape->Box();
+            movingTriggers_.Query(box, search);
+            if (!trigger->inTriggerGrid_) world_->QueryAABB(&search, box);
+            if (trigger->attachedBody_) staticTriggers_.Query(box, search);
+        }
 
     KeepPairsOfSleepers(overlapping);
     const TriggerPairs::Changes changes = pairs_.Update(overlapping);

@@ -18,6 +18,7 @@ namespace engine {
 
 class Collider2D;
 class Rigidbody2D;
+class Transform;
 
 // The Box2D world of the engine, the bodies and fixtures of the enabled physics components, and
 // the trigger overlaps it reports after each step. Trigger shapes are kept beside Box2D's world,
@@ -67,10 +68,12 @@ private:
     void SyncBodiesToTransforms();
     void PlaceTriggersOnBodies();
     void UpdateOverlaps();
-    // Static triggers against solid colliders on bodies: each of those looks in the static
-    // triggers' grid.
+    // Static triggers against solid colliders and triggers on bodies: each of those looks in the
+    // static triggers' grid.
     void FindStaticTriggerOverlaps(std::vector<TriggerPairs::Key>& found);
+    void FindStaticTriggersOverMovingOnes(std::vector<TriggerPairs::Key>& found);
     void UpdateStaticTriggerGrid();
+    void UpdateColliderLists();
     // The searches of colliders on sleeping objects (see ActiveRegion) are not made: their pairs
     // stay as they were until they wake.
     void KeepPairsOfSleepers(std::vector<TriggerPairs::Key>& found) const;
@@ -95,8 +98,26 @@ private:
     // Built again when colliders come or go. A static trigger moved since finds its bodies
     // through Box2D's broad phase, as a trigger on a body does.
     BoxGrid<Collider2D*> staticTriggerGrid_;
+    // Static triggers moved since the grid was built, in the order they moved.
+    std::vector<Collider2D*> staticTriggersOutOfGrid_;
+    // Built again at a step's start when colliders came or went, in the order they were attached.
     std::vector<Collider2D*> solidsOnBodies_;
+    std::vector<Collider2D*> triggersOnBodies_;
+    // Each with its object's transform, which lives as long as the collider is attached.
+    struct PlacedCollider {
+        Collider2D* collider;
+        const Transform* transform;
+    };
+    std::vector<PlacedCollider> collidersWithoutBodies_;
+    // For each trigger on a body, the grid's triggers its shape overlapped where it last stood.
+    struct GridLook {
+        b2Transform at{b2Vec2(0.f, 0.f), b2Rot(0.f)};
+        bool made = false;
+        std::vector<Collider2D*> overlapped;
+    };
+    std::vector<GridLook> gridLooks_;
     bool collidersChanged_ = true;
+    bool listsChanged_ = true;
     std::size_t maxBroadPhasePairs_;
     std::size_t broadPhasePairs_ = 0;
 };
