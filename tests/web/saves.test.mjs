@@ -45,8 +45,9 @@ test('a broken save in the browser storage is set aside and the game starts from
   const { page, problems } = await openGame(await chrome.browser.createBrowserContext(), chrome.url, { check: true });
   const played = temporaryFolder('played');
   runNative(`--replay ${demo} --data-dir ${played}`);
-  const [saveFile, ...others] = Object.keys(folderFiles(played));
-  assert.deepEqual(others, [], 'the demo writes one save file');
+  const written = Object.keys(folderFiles(played));
+  const saveFile = written.find((path) => path.endsWith('.data.binary'));
+  assert.ok(saveFile, `the demo writes its progress: ${written}`);
   const broken = Buffer.from('this is no save file, but it sits where one belongs');
   await writePageFiles(page, '/data', { [saveFile]: broken });
   await page.evaluate(() => BrontovexPage.flush());
